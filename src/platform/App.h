@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;  ///< Empty: the platform's per-user data directory.
+  std::optional<uint64_t> seed;
+  std::string scene = "Menu";
+  std::string script;
+  long frames = -1;  ///< Stop after this many frames; -1 runs until quit.
+  bool verbose = false;
+  std::string screenshot;  ///< PNG written after the last frame (front end only).
+};
+
+/// Runs frames until the world asks to quit or the options' frame count is reached.
+/// Returns the process exit status.
+using FrontEnd = std::function<int(World& world, const AppOptions& options)>;
+
+class App {
+ public:
+  /// A game-specific flag that acts at once and ends the process with the returned status
+  /// (`--inspect-save FILE`, say). `argName` empty for a flag without argument.
+  static void AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
+                         std::function<int(const std::string& arg)> run);
+  /// The windowed front end; without one every run is headless.
+  static void SetFrontEnd(FrontEnd frontEnd);
+};
+
+/// Parses the command line, prepares the platform and runs the game; returns the exit status
+/// (2 for bad flags or an unknown start scene).
+int RunApp(int argc, char** argv);
+
+/// Steps `world` headless at a fixed 1/60 s until quit or `frames` frames.
+int RunHeadless(World& world, long frames);
+
+}  // namespace engine

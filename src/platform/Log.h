@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+/// The debug log: lines go to standard error at or above the threshold, and every line is kept
+/// in memory so scenarios and tests can ask what was logged.
+class Log {
+ public:
+  static void Write(LogLevel level, std::string_view line);
+  /// Lines below this level are not printed (they are still recorded). Default Warn.
+  static void SetThreshold(LogLevel level);
+  static LogLevel Threshold();
+  /// Number of recorded lines (any level) containing `text`.
+  static int Count(std::string_view text);
+  static const std::vector<std::string>& Lines();
+  /// An extra sink, e.g. a test capture; pass nullptr to remove.
+  static void SetSink(std::function<void(LogLevel, std::string_view)> sink);
+  static void Clear();
+};
+
+namespace detail {
+template <class... A>
+std::string Concat(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+}  // namespace detail
+
+template <class... A>
+void LogDebug(const A&... parts) {
+  Log::Write(LogLevel::Debug, detail::Concat(parts...));
+}
+template <class... A>
+void LogInfo(const A&... parts) {
+  Log::Write(LogLevel::Info, detail::Concat(parts...));
+}
+template <class... A>
+void LogWarn(const A&... parts) {
+  Log::Write(LogLevel::Warn, detail::Concat(parts...));
+}
+template <class... A>
+void LogError(const A&... parts) {
+  Log::Write(LogLevel::Error, detail::Concat(parts...));
+}
+
+}  // namespace engine

@@ -1,0 +1,336 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+World* gWorld = nullptr;
+// Sums of frame times are compared with this slack so six frames of 1/60 s end a 0.1 s wait.
+constexpr double kTimeSlack = 1e-6;
+// A very slow frame runs at most this many physics steps, so the game cannot spiral.
+constexpr int kMaxStepsPerFrame = 10;
+}  // namespace
+
+World::World() { gWorld = this; }
+
+World::~World() {
+  components_.clear();
+  pendingCreate_.clear();
+  // Children are destroyed with the vector; nothing below runs hooks any more.
+  objects_.clear();
+  services_.clear();
+  if (gWorld == this) gWorld = nullptr;
+}
+
+World& World::Current() { return *gWorld; }
+bool World::Exists() { return gWorld != nullptr; }
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  o.order_ = nextOrder_++;
+  if (parent) o.Reparent(parent);
+  return o;
+}
+
+GameObject* World::Instantiate(TemplateRef t, Vec3 position, float rotation, GameObject* parent) {
+  if (!t) {
+    LogWarn("Instantiate: no template set");
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  Build([&] {
+    root = &CreateObject(t->name, parent);
+    t->build(*root);
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+  });
+  Library::CountCopy(t->name);
+  return root;
+}
+
+void World::Build(const std::function<void()>& fn) {
+  ++buildDepth_;
+  fn();
+  if (--buildDepth_ > 0) return;
+  for (size_t i = 0; i < pendingCreate_.size(); ++i) {
+    Component* c = pendingCreate_[i];
+    if (!c->created_ && c->object_->ActiveInScene()) Create(*c);
+  }
+  pendingCreate_.clear();
+}
+
+void World::ComponentAttached(Component& c) {
+  c.order_ = nextOrder_++;
+  components_.push_back(&c);
+  if (!c.object_->ActiveInScene()) return;
+  if (buildDepth_ > 0) {
+    pendingCreate_.push_back(&c);
+  } else {
+    Create(c);
+  }
+}
+
+void World::Create(Component& c) {
+  c.created_ = true;
+  c.OnCreate();
+}
+
+namespace {
+// Visits `o` and every descendant that is active in the scene along with it.
+template <class F>
+void ForActiveSubtree(GameObject& o, F&& f) {
+  f(o);
+  for (GameObject* child : o.Children()) {
+    if (child->ActiveSelf()) ForActiveSubtree(*child, f);
+  }
+}
+}  // namespace
+
+void World::ObjectActivated(GameObject& object) {
+  ForActiveSubtree(object, [&](GameObject& o) {
+    for (const auto& c : o.components_) {
+      if (!c->created_) {
+        if (buildDepth_ > 0) {
+          pendingCreate_.push_back(c.get());
+        } else {
+          Create(*c);
+        }
+      }
+      c->OnActiveChanged(true);
+    }
+  });
+}
+
+void World::ObjectDeactivated(GameObject& object) {
+  ForActiveSubtree(object, [&](GameObject& o) {
+    for (const auto& c : o.components_) {
+      c->StopAllRoutines();
+      c->OnActiveChanged(false);
+    }
+  });
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (o->name == name && o->ActiveInScene()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* World::FindAny(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (o->name == name) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::Objects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_) out.push_back(o.get());
+  return out;
+}
+
+bool World::LoadScene(const std::string& name) {
+  if (!Library::HasScene(name)) {
+    LogError("LoadScene: there is no scene named ", name);
+    return false;
+  }
+  requestedScene_ = name;
+  sceneRequested_ = true;
+  return true;
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+  if (!Library::HasScene(name)) {
+    LogError("LoadScene: there is no scene named ", name);
+    return false;
+  }
+  UnloadScene();
+  sceneName_ = name;
+  LogInfo("scene ", name, " loaded");
+  Build([&] { Library::BuildScene(name, *this); });
+  FlushServices();
+  return true;
+}
+
+void World::UnloadScene() {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects_) {
+    if (!o->parent_ && !o->persistent && !o->removed_) roots.push_back(o.get());
+  }
+  for (GameObject* r : roots) Destroy(*r);
+  Compact();
+}
+
+void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void World::SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0.0f : scale; }
+
+void World::FlushServices() {
+  for (const auto& s : services_) s->Flush();
+}
+
+void World::Frame(double unscaledDt) {
+  ++frame_;
+  unscaledDelta_ = unscaledDt;
+  deltaTime_ = unscaledDt * timeScale_;
+  time_ += deltaTime_;
+  realTime_ += unscaledDt;
+
+  std::vector<std::function<void()>> posted;
+  posted.swap(posted_);
+  for (auto& fn : posted) fn();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->FrameStart();
+  FlushServices();
+
+  RunFirstFrames();
+  FlushServices();
+  RunPhysics();
+  RunFrameHooks();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->AfterFrameHooks();
+  FlushServices();
+  ResumeRoutines();
+  FlushServices();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Draw();
+  ApplyRemovals();
+  FlushServices();
+
+  if (sceneRequested_) {
+    sceneRequested_ = false;
+    LoadSceneNow(requestedScene_);
+  }
+}
+
+void World::RunFirstFrames() {
+  // By index: copies made by a first frame get theirs in the same pass.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c || c->firstFrameDone_ || !c->created_ || !c->enabled_ || !c->object_->ActiveInScene()) continue;
+    c->firstFrameDone_ = true;
+    c->OnFirstFrame();
+  }
+}
+
+void World::RunPhysics() {
+  physicsAccumulator_ += deltaTime_;
+  int steps = 0;
+  while (physicsAccumulator_ + kTimeSlack >= kPhysicsStep) {
+    physicsAccumulator_ -= kPhysicsStep;
+    if (++steps > kMaxStepsPerFrame) {
+      physicsAccumulator_ = 0;
+      break;
+    }
+    inPhysicsStep_ = true;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene()) c->OnPhysicsStep();
+    }
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Step(kPhysicsStep);
+    inPhysicsStep_ = false;
+    FlushServices();
+  }
+}
+
+void World::RunFrameHooks() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene()) c->OnFrame();
+  }
+}
+
+void World::ScheduleRoutine(const std::shared_ptr<RoutineState>& state, double seconds, bool realtime) {
+  const double now = realtime ? realTime_ : time_;
+  sleepers_.push_back({state, now + std::max(seconds, 0.0), frame_, realtime, state->owner->order_, nextSeq_++});
+}
+
+void World::ResumeRoutines() {
+  std::vector<Sleeper> due;
+  std::vector<Sleeper> keep;
+  keep.reserve(sleepers_.size());
+  for (Sleeper& s : sleepers_) {
+    if (s.state.expired()) continue;
+    const double now = s.realtime ? realTime_ : time_;
+    if (s.frame < frame_ && now + kTimeSlack >= s.wake) {
+      due.push_back(std::move(s));
+    } else {
+      keep.push_back(std::move(s));
+    }
+  }
+  sleepers_.swap(keep);
+  std::sort(due.begin(), due.end(),
+            [](const Sleeper& a, const Sleeper& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
+  for (Sleeper& s : due) {
+    std::shared_ptr<RoutineState> st = s.state.lock();
+    if (!st || st->cancelled || !st->handle) continue;
+    st->running = true;
+    st->handle.resume();
+  }
+}
+
+void World::RequestRemoval(GameObject& object, double delay) {
+  if (object.removed_) return;
+  const double at = delay <= 0 ? -std::numeric_limits<double>::infinity() : time_ + delay;
+  auto [it, inserted] = removals_.emplace(&object, at);
+  if (!inserted) it->second = std::min(it->second, at);
+}
+
+void World::ApplyRemovals() {
+  std::vector<GameObject*> due;
+  for (const auto& [o, at] : removals_) {
+    if (time_ + kTimeSlack >= at) due.push_back(o);
+  }
+  if (due.empty()) return;
+  // Destroy in creation order so hooks run predictably.
+  std::sort(due.begin(), due.end(), [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
+  for (GameObject* o : due) {
+    if (!o->removed_) Destroy(*o);
+  }
+  Compact();
+}
+
+void World::Destroy(GameObject& object) {
+  std::vector<GameObject*> doomed;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->removed_) continue;
+    o->removed_ = true;
+    doomed.push_back(o);
+    for (GameObject* child : o->children_) stack.push_back(child);
+  }
+  for (GameObject* o : doomed) {
+    for (const auto& c : o->components_) {
+      c->StopAllRoutines();
+      if (c->created_) c->OnRemove();
+    }
+  }
+  for (GameObject* o : doomed) {
+    for (const auto& s : services_) s->ObjectRemoving(*o);
+  }
+  if (object.parent_) object.Reparent(nullptr);
+  dirty_ = true;
+}
+
+void World::Compact() {
+  if (!dirty_) return;
+  dirty_ = false;
+  for (Component*& c : components_) {
+    if (c && c->object_->removed_) c = nullptr;
+  }
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (auto it = removals_.begin(); it != removals_.end();) {
+    it = it->first->removed_ ? removals_.erase(it) : std::next(it);
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removed_; }),
+                 objects_.end());
+}
+
+}  // namespace engine
