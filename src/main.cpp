@@ -1,3 +1,10 @@
-#include "platform/App.h"
+#include <iostream>
 
-int main(int argc, char** argv) { return engine::RunApp(argc, argv); }
+#include "platform/App.h"
+#include "progress/SaveFormat.h"
+
+int main(int argc, char** argv) {
+  engine::App::AddCommand("--inspect-save", "FILE", "print a save file's record and exit",
+                          [](const std::string& path) { return caza::InspectSave(path, std::cout); });
+  return engine::RunApp(argc, argv);
+}
