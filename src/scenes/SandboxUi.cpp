@@ -1,0 +1,117 @@
+// A scene for trying the UI and animation: a button whose click changes a text, buttons that
+// must not react (hidden, covered, locked), a joystick that walks and turns a sprite.
+#include <memory>
+
+#include "platform/Animator.h"
+#include "platform/Registry.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace engine;
+
+class PruebaUi : public Component {
+ public:
+  Handle<UiText> mensaje;
+  Handle<UiJoystick> joystick;
+  Handle<Animator> animator;
+  Handle<Sprite> sprite;
+  int32_t Pulsaciones = 0;
+  int32_t Sueltas = 0;
+
+  void Escribir(const char* texto) {
+    if (UiText* t = mensaje.Get())
+      t->text = texto;
+  }
+  void Cambiar() { Escribir("Pulsado"); }
+  void Oculto() { Escribir("Oculto"); }
+  void Tapado() { Escribir("Tapado"); }
+  void Bloqueado() { Escribir("Bloqueado"); }
+  void Pulsa() { ++Pulsaciones; }
+  void Suelta() { ++Sueltas; }
+
+ protected:
+  void OnFrame() override {
+    const UiJoystick* j = joystick.Get();
+    Animator* a = animator.Get();
+    Sprite* s = sprite.Get();
+    if (!j || !a || !s)
+      return;
+    a->SetBool("Walk", j->Horizontal() != 0);
+    if (j->Horizontal() != 0)
+      s->flipX = j->Horizontal() < 0;
+  }
+};
+
+const bool kRegistered = RegisterClass<PruebaUi>("PruebaUi", [](ClassBuilder<PruebaUi>& c) {
+  c.Field("Pulsaciones", &PruebaUi::Pulsaciones)
+      .Field("Sueltas", &PruebaUi::Sueltas)
+      .Operation("Cambiar", &PruebaUi::Cambiar)
+      .Operation("Oculto", &PruebaUi::Oculto)
+      .Operation("Tapado", &PruebaUi::Tapado)
+      .Operation("Bloqueado", &PruebaUi::Bloqueado)
+      .Operation("Pulsa", &PruebaUi::Pulsa)
+      .Operation("Suelta", &PruebaUi::Suelta);
+});
+
+UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target,
+                const char* op) {
+  GameObject& o = world.CreateObject(name, &canvas);
+  auto* b = o.Add<UiButton>();
+  b->image = "button_fire";
+  b->Place(UiAnchor::BottomRight, offset, {160, 160});
+  b->OnClick({&target, "PruebaUi", op});
+  return *b;
+}
+
+std::shared_ptr<const AnimatorController> Caminar() {
+  auto c = std::make_shared<AnimatorController>();
+  c->Bool("Walk");
+  c->Clip({"Quieto", {{"player/idle", 0.2f}}});
+  c->Clip({"Camina", {{"player/walk0", 0.12f}, {"player/walk1", 0.12f}}});
+  c->Transition({"Quieto", "Camina", {{"Walk", true}}});
+  c->Transition({"Camina", "Quieto", {{"Walk", false}}});
+  return c;
+}
+
+void Build(World& world) {
+  GameObject& control = world.CreateObject("Controlador");
+  auto* prueba = control.Add<PruebaUi>();
+
+  GameObject& jugador = world.CreateObject("Jugador");
+  prueba->sprite = jugador.Add<Sprite>();
+  prueba->animator = jugador.Add<Animator>();
+  prueba->animator->SetController(Caminar());
+
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.Add<Canvas>();
+  GameObject& texto = world.CreateObject("Mensaje", &canvas);
+  prueba->mensaje = texto.Add<UiText>();
+  prueba->mensaje->text = "Hola";
+  prueba->mensaje->Place(UiAnchor::Top, {0, 40}, {800, 80});
+
+  UiButton& cambiar = Boton(world, canvas, "BotonCambiar", {-40, -40}, control, "Cambiar");
+  cambiar.OnPress({&control, "PruebaUi", "Pulsa"}).OnRelease({&control, "PruebaUi", "Suelta"});
+  Boton(world, canvas, "BotonOculto", {-240, -40}, control, "Oculto").Object().SetActive(false);
+  Boton(world, canvas, "BotonTapado", {-440, -40}, control, "Tapado");
+  Boton(world, canvas, "BotonBloqueado", {-640, -40}, control, "Bloqueado").interactable = false;
+  // Drawn after the covered button, over it: it takes the pointers meant for it.
+  GameObject& cubierta = world.CreateObject("Cubierta", &canvas);
+  cubierta.Add<UiImage>()->Place(UiAnchor::BottomRight, {-420, -20}, {200, 200});
+
+  GameObject& stick = world.CreateObject("Joystick", &canvas);
+  auto* j = stick.Add<UiJoystick>();
+  j->Place(UiAnchor::BottomLeft, {60, -60}, {300, 300});
+  j->image = "joystick_base";
+  j->thumbImage = "joystick_thumb";
+  j->deadZone = 0.1f;
+  prueba->joystick = j;
+}
+
+const bool kScene = [] {
+  Library::DefineScene("SandboxUi", Build);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Registry.h"
+#include "platform/Scenario.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Counts what the buttons bound to it report; notes what its frame hook saw.
+class MandosUi : public Component {
+ public:
+  int pulsa = 0, suelta = 0, clic = 0;
+  int pulsaVistoEnFrame = -1;
+  void Pulsa() { ++pulsa; }
+  void Suelta() { ++suelta; }
+  void Clic() { ++clic; }
+
+ protected:
+  void OnFrame() override {
+    if (pulsaVistoEnFrame < 0 && pulsa > 0)
+      pulsaVistoEnFrame = static_cast<int>(GetWorld().FrameCount());
+  }
+};
+const bool kRegistered = RegisterClass<MandosUi>("MandosUi", [](ClassBuilder<MandosUi>& c) {
+  c.Operation("Pulsa", &MandosUi::Pulsa)
+      .Operation("Suelta", &MandosUi::Suelta)
+      .Operation("Clic", &MandosUi::Clic);
+});
+
+struct UiScene {
+  World world;
+  Ui& ui = world.GetService<Ui>();
+  GameObject& canvas = world.CreateObject("Canvas");
+  GameObject& mandos = world.CreateObject("Mandos");
+  MandosUi* counts = mandos.Add<MandosUi>();
+
+  UiScene() { canvas.Add<Canvas>(); }
+
+  UiButton& Button(const std::string& name, UiAnchor anchor, Vec2 offset, Vec2 size = {200, 200},
+                   GameObject* parent = nullptr) {
+    GameObject& o = world.CreateObject(name, parent ? parent : &canvas);
+    auto* b = o.Add<UiButton>();
+    b->Place(anchor, offset, size);
+    b->OnPress({&mandos, "MandosUi", "Pulsa"}).OnRelease({&mandos, "MandosUi", "Suelta"});
+    b->OnClick({&mandos, "MandosUi", "Clic"});
+    return *b;
+  }
+  UiJoystick& Stick() {
+    GameObject& o = world.CreateObject("Joystick", &canvas);
+    auto* j = o.Add<UiJoystick>();
+    j->Place(UiAnchor::BottomLeft, {100, -100}, {400, 400});  // centre (300, 780), radius 200
+    return *j;
+  }
+  void Frame() { world.Frame(kFrame); }
+  Vec2 Centre(const UiElement& e) const { return ui.ScreenRect(e).Centre(); }
+};
+struct UiFixture : ::testing::Test, UiScene {};
+
+TEST_F(UiFixture, PointerEventsAreHandledAtTheStartOfTheNextFrame) {
+  UiButton& fire = Button("Fuego", UiAnchor::BottomRight, {-50, -50});
+  const Vec2 c = Centre(fire);
+  ui.PointerDown(7, c.x, c.y);
+  EXPECT_EQ(counts->pulsa, 0);
+  Frame();
+  EXPECT_EQ(counts->pulsa, 1);
+  // The frame hooks of that same frame already saw the press.
+  EXPECT_EQ(counts->pulsaVistoEnFrame, static_cast<int>(world.FrameCount()));
+  EXPECT_EQ(fire.Look(), UiLook::Pressed);
+}
+
+TEST_F(UiFixture, TwoPointersHoldTheJoystickAndTheFireButtonAtOnce) {
+  UiJoystick& stick = Stick();
+  UiButton& fire = Button("Fuego", UiAnchor::BottomRight, {-50, -50});
+  const Vec2 f = Centre(fire);
+
+  ui.PointerDown(1, 300, 780);
+  ui.PointerMove(1, 400, 780);  // half a push to the right
+  ui.PointerDown(2, f.x, f.y);
+  Frame();
+  EXPECT_FLOAT_EQ(stick.Horizontal(), 0.5f);
+  EXPECT_EQ(counts->pulsa, 1);
+
+  // The stick's finger wanders over the fire button: the stick keeps it, the button is not pressed
+  // again.
+  ui.PointerMove(1, f.x, f.y);
+  ui.PointerUp(2, f.x, f.y);
+  Frame();
+  EXPECT_EQ(counts->pulsa, 1);
+  EXPECT_EQ(counts->suelta, 1);
+  EXPECT_EQ(counts->clic, 1);
+  EXPECT_NEAR(std::hypot(stick.Horizontal(), stick.Vertical()), 1.0f, 1e-5f);
+  EXPECT_GT(stick.Horizontal(), 0.99f);
+  EXPECT_TRUE(stick.Held());
+
+  ui.PointerUp(1, f.x, f.y);
+  Frame();
+  EXPECT_FALSE(stick.Held());
+  EXPECT_EQ(stick.Horizontal(), 0.0f);
+  EXPECT_EQ(stick.Vertical(), 0.0f);
+  EXPECT_EQ(counts->pulsa, 1);
+}
+
+TEST_F(UiFixture, APointerThatSlidesOffStillReleasesButDoesNotClick) {
+  UiButton& fire = Button("Fuego", UiAnchor::BottomRight, {-50, -50});
+  const Vec2 c = Centre(fire);
+  ui.PointerDown(3, c.x, c.y);
+  ui.PointerMove(3, 10, 10);
+  Frame();
+  EXPECT_EQ(fire.Look(), UiLook::Normal);
+  ui.PointerUp(3, 10, 10);
+  Frame();
+  EXPECT_EQ(counts->pulsa, 1);
+  EXPECT_EQ(counts->suelta, 1);
+  EXPECT_EQ(counts->clic, 0);
+}
+
+TEST_F(UiFixture, AHeldButtonThatIsHiddenLetsGo) {
+  UiButton& fire = Button("Fuego", UiAnchor::BottomRight, {-50, -50});
+  const Vec2 c = Centre(fire);
+  ui.PointerDown(3, c.x, c.y);
+  Frame();
+  fire.Object().SetActive(false);
+  Frame();
+  EXPECT_EQ(counts->suelta, 1);
+  EXPECT_FALSE(fire.Held());
+  ui.PointerUp(3, c.x, c.y);
+  Frame();
+  EXPECT_EQ(counts->suelta, 1);
+  EXPECT_EQ(counts->clic, 0);
+}
+
+// Each case leaves the button unable to react; a finger at its centre and the named shortcut
+// both find nothing to press, and nothing else reacts in its place.
+TEST_F(UiFixture, ButtonsThatMustNotReact) {
+  struct Case {
+    const char* what;
+    std::function<void(UiScene&, UiButton&)> setUp;
+  };
+  const std::vector<Case> cases = {
+      {"hidden", [](UiScene&, UiButton& b) { b.Object().SetActive(false); }},
+      {"parent hidden",
+       [](UiScene& f, UiButton& b) {
+         GameObject& panel = f.world.CreateObject("Panel", &f.canvas);
+         panel.Add<UiPanel>()->Stretch();
+         b.Object().SetParent(&panel);
+         panel.SetActive(false);
+       }},
+      {"not interactable", [](UiScene&, UiButton& b) { b.interactable = false; }},
+      {"component disabled", [](UiScene&, UiButton& b) { b.SetEnabled(false); }},
+      {"covered",
+       [](UiScene& f, UiButton&) {
+         GameObject& cover = f.world.CreateObject("Tapa", &f.canvas);
+         cover.Add<UiImage>()->Place(UiAnchor::Centre, {}, {600, 600});
+       }},
+  };
+  for (const Case& c : cases) {
+    UiScene f;
+    UiButton& b = f.Button("Boton", UiAnchor::Centre, {});
+    const Vec2 at = f.Centre(b);
+    c.setUp(f, b);
+    f.ui.PointerDown(1, at.x, at.y);
+    f.ui.PointerUp(1, at.x, at.y);
+    f.Frame();
+    EXPECT_TRUE(f.ui.ClickButton("Boton")) << c.what;
+    f.Frame();
+    EXPECT_EQ(f.counts->pulsa + f.counts->suelta + f.counts->clic, 0) << c.what;
+  }
+}
+
+TEST_F(UiFixture, ADisabledButtonStillCoversWhatLiesBelow) {
+  Button("Abajo", UiAnchor::Centre, {});
+  UiButton& top = Button("Arriba", UiAnchor::Centre, {});
+  top.SetEnabled(false);
+  ui.PointerDown(1, 960, 540);
+  ui.PointerUp(1, 960, 540);
+  Frame();
+  EXPECT_EQ(counts->clic, 0);
+  EXPECT_FALSE(ui.ClickButton("Nadie"));
+}
+
+TEST_F(UiFixture, APointerOnAButtonsLabelReachesTheButton) {
+  UiButton& b = Button("Boton", UiAnchor::Centre, {});
+  GameObject& label = world.CreateObject("Etiqueta", &b.Object());
+  auto* img = label.Add<UiImage>();
+  img->Stretch();
+  ui.ClickButton(b);
+  Frame();
+  EXPECT_EQ(counts->clic, 1);
+}
+
+TEST_F(UiFixture, AnchoringKeepsCornersAtTwoAspectRatios) {
+  UiButton& corner = Button("Esquina", UiAnchor::BottomRight, {-40, -40}, {200, 100});
+  UiButton& top = Button("Arriba", UiAnchor::TopLeft, {40, 40}, {200, 100});
+  UiButton& mid = Button("Centro", UiAnchor::Centre, {0, 0}, {200, 100});
+  GameObject& panelObject = world.CreateObject("Panel", &canvas);
+  auto* panel = panelObject.Add<UiPanel>();
+  panel->Stretch(20);
+  UiButton& inPanel = Button("EnPanel", UiAnchor::TopRight, {0, 0}, {100, 100}, &panelObject);
+
+  struct Expected {
+    Vec2 screen;
+    UiRect corner, top, mid, panel, inPanel;
+  };
+  const std::vector<Expected> table = {
+      // 16:9 at the reference size: one pixel per reference pixel.
+      {{1920, 1080},
+       {1680, 940, 200, 100},
+       {40, 40, 200, 100},
+       {860, 490, 200, 100},
+       {20, 20, 1880, 1040},
+       {1800, 20, 100, 100}},
+      // A 20:9 phone at 720 pixels tall: 2/3 scale, 2400 reference pixels across.
+      {{1600, 720},
+       {2160 * 2 / 3.0f, 940 * 2 / 3.0f, 200 * 2 / 3.0f, 100 * 2 / 3.0f},
+       {40 * 2 / 3.0f, 40 * 2 / 3.0f, 200 * 2 / 3.0f, 100 * 2 / 3.0f},
+       {1100 * 2 / 3.0f, 490 * 2 / 3.0f, 200 * 2 / 3.0f, 100 * 2 / 3.0f},
+       {20 * 2 / 3.0f, 20 * 2 / 3.0f, 2360 * 2 / 3.0f, 1040 * 2 / 3.0f},
+       {2280 * 2 / 3.0f, 20 * 2 / 3.0f, 100 * 2 / 3.0f, 100 * 2 / 3.0f}},
+  };
+  auto near = [](const UiRect& a, const UiRect& b) {
+    constexpr float kTolerance = 0.01f;
+    return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance &&
+           std::fabs(a.w - b.w) < kTolerance && std::fabs(a.h - b.h) < kTolerance;
+  };
+  for (const Expected& e : table) {
+    ui.SetScreenSize(e.screen.x, e.screen.y);
+    EXPECT_TRUE(near(ui.ScreenRect(corner), e.corner)) << e.screen.x;
+    EXPECT_TRUE(near(ui.ScreenRect(top), e.top)) << e.screen.x;
+    EXPECT_TRUE(near(ui.ScreenRect(mid), e.mid)) << e.screen.x;
+    EXPECT_TRUE(near(ui.ScreenRect(*panel), e.panel)) << e.screen.x;
+    EXPECT_TRUE(near(ui.ScreenRect(inPanel), e.inPanel)) << e.screen.x;
+
+    // The draw list agrees, in tree order, and a finger on the corner button reaches it.
+    Frame();
+    const std::vector<UiDrawItem> items = ui.DrawList();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].element, &corner);
+    EXPECT_TRUE(near(items[0].rect, e.corner));
+    EXPECT_EQ(items[4].element, &inPanel);
+    const Vec2 c = e.corner.Centre();
+    EXPECT_EQ(ui.HitTest(c), &corner);
+  }
+  ui.SetScreenSize(0, 500);  // refused
+  EXPECT_EQ(ui.ScreenSize().x, 1600);
+}
+
+TEST_F(UiFixture, JoystickDeadZoneLimitsAndRelease) {
+  UiJoystick& stick = Stick();
+  stick.deadZone = 0.2f;
+  struct Push {
+    Vec2 to;  // screen pixels; the centre is (300, 780) and the radius 200
+    float h, v;
+  };
+  const std::vector<Push> pushes = {
+      {{330, 780}, 0, 0},     // 0.15 of the way: inside the dead zone
+      {{400, 780}, 0.5f, 0},  // half way right
+      {{300, 680}, 0, 0.5f},  // half way up reads positive
+      {{900, 780}, 1, 0},     // far beyond the rim: capped at 1
+      {{100, 980}, -0.70710677f, -0.70710677f},
+  };
+  ui.PointerDown(1, 300, 780);
+  for (const Push& p : pushes) {
+    ui.PointerMove(1, p.to.x, p.to.y);
+    Frame();
+    EXPECT_NEAR(stick.Horizontal(), p.h, 1e-5f) << p.to.x << "," << p.to.y;
+    EXPECT_NEAR(stick.Vertical(), p.v, 1e-5f) << p.to.x << "," << p.to.y;
+  }
+  ui.PointerUp(1, 100, 980);
+  Frame();
+  EXPECT_EQ(stick.Horizontal(), 0.0f);
+  EXPECT_EQ(stick.Vertical(), 0.0f);
+  const UiDrawItem thumbAtRest = ui.DrawList().back();
+  EXPECT_EQ(thumbAtRest.thumb.Centre(), (Vec2{300, 780}));
+
+  // Axis options and snapping shape what it reports.
+  stick.axes = UiAxes::Horizontal;
+  stick.SetInput({0.3f, 0.9f});
+  EXPECT_FLOAT_EQ(stick.Horizontal(), 0.3f);
+  EXPECT_EQ(stick.Vertical(), 0.0f);
+  stick.axes = UiAxes::Both;
+  stick.snapX = stick.snapY = true;
+  stick.SetInput({0.5f, 0.1f});
+  EXPECT_EQ(stick.Horizontal(), 1.0f);
+  EXPECT_EQ(stick.Vertical(), 0.0f);
+}
+
+TEST_F(UiFixture, ScenarioDriverPressesThroughTheSameRules) {
+  UiButton& b = Button("Boton", UiAnchor::Centre, {});
+  GameObject& textObject = world.CreateObject("Texto", &canvas);
+  textObject.Add<UiText>()->text = "Hola mundo";
+  Stick();
+  EXPECT_EQ(Scenario::Run("s",
+                          "press Boton\nrelease Boton\nclick Boton\nstick 0.5 0\n"
+                          "expect text Texto Hola mundo\nexpect interactable Boton true\n",
+                          world),
+            0);
+  EXPECT_EQ(counts->pulsa, 2);
+  EXPECT_EQ(counts->suelta, 2);
+  EXPECT_EQ(counts->clic, 2);  // a press and a release over the button make a click too
+  EXPECT_FLOAT_EQ(world.GetService<Ui>().FindJoystick()->Horizontal(), 0.5f);
+  b.interactable = false;
+  EXPECT_EQ(Scenario::Run("s", "click Boton\nexpect interactable Boton false\n", world), 0);
+  EXPECT_EQ(counts->clic, 2);
+  for (const char* bad :
+       {"click Nadie", "press Texto", "expect text Boton x", "expect interactable Texto true"}) {
+    EXPECT_EQ(Scenario::Run("s", bad, world), 2) << bad;
+  }
+}
+
+}  // namespace
