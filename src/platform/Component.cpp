@@ -63,6 +63,13 @@ void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     h.destroy();
     return;
   }
+  if (state->owner && !state->owner->Object().ActiveInScene()) {
+    // Deactivation is what ends routines, so one started on an inactive object would otherwise
+    // wait on forever.
+    LogWarn("a routine of ", state->owner->Object().name, " stops: its object is inactive");
+    h.destroy();
+    return;
+  }
   World::Current().ScheduleRoutine(state, seconds_, realtime_);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 struct RandomState {
@@ -10,8 +12,6 @@ RandomState& State() {
   static RandomState state;
   return state;
 }
-// Floats are drawn on a grid of 2^24 + 1 points so both ends can come up.
-constexpr uint32_t kFloatSteps = 1u << 24;
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -29,8 +29,15 @@ int Random::Range(int lo, int hi) {
 
 float Random::Range(float lo, float hi) {
   std::uniform_int_distribution<uint32_t> d(0, kFloatSteps);
-  const float t = static_cast<float>(d(State().gen)) / static_cast<float>(kFloatSteps);
-  return lo + (hi - lo) * t;
+  return FromGrid(lo, hi, d(State().gen));
+}
+
+float Random::FromGrid(float lo, float hi, uint32_t step) {
+  // Weighted sum rather than lo + (hi - lo) * t: the ends come out exact and a range spanning
+  // most of the float line cannot overflow.
+  const double t = static_cast<double>(std::min(step, kFloatSteps)) / kFloatSteps;
+  const double v = static_cast<double>(lo) * (1.0 - t) + static_cast<double>(hi) * t;
+  return std::clamp(static_cast<float>(v), std::min(lo, hi), std::max(lo, hi));
 }
 
 }  // namespace engine

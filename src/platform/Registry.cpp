@@ -18,10 +18,14 @@ RegistryState& State() {
   return state;
 }
 
+// Parsers leave `out` untouched unless the whole text is read: a refused value loses nothing.
 bool ParseFloat(std::string_view t, float& out) {
   const char* end = t.data() + t.size();
-  auto r = std::from_chars(t.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
+  float v = 0;
+  auto r = std::from_chars(t.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  out = v;
+  return true;
 }
 }  // namespace
 
@@ -59,8 +63,11 @@ bool FieldTraits<bool>::Parse(std::string_view t, bool& out) {
 
 bool FieldTraits<int32_t>::Parse(std::string_view t, int32_t& out) {
   const char* end = t.data() + t.size();
-  auto r = std::from_chars(t.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
+  int32_t v = 0;
+  auto r = std::from_chars(t.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  out = v;
+  return true;
 }
 
 bool FieldTraits<float>::Parse(std::string_view t, float& out) { return ParseFloat(t, out); }
@@ -68,15 +75,21 @@ bool FieldTraits<float>::Parse(std::string_view t, float& out) { return ParseFlo
 bool FieldTraits<Vec2>::Parse(std::string_view t, Vec2& out) {
   std::istringstream in{std::string(t)};
   std::string a, b, rest;
-  if (!(in >> a >> b) || (in >> rest)) return false;
-  return ParseFloat(a, out.x) && ParseFloat(b, out.y);
+  Vec2 v;
+  if (!(in >> a >> b) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y)) return false;
+  out = v;
+  return true;
 }
 
 bool FieldTraits<Vec3>::Parse(std::string_view t, Vec3& out) {
   std::istringstream in{std::string(t)};
   std::string a, b, c, rest;
-  if (!(in >> a >> b >> c) || (in >> rest)) return false;
-  return ParseFloat(a, out.x) && ParseFloat(b, out.y) && ParseFloat(c, out.z);
+  Vec3 v;
+  if (!(in >> a >> b >> c) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y) || !ParseFloat(c, v.z)) {
+    return false;
+  }
+  out = v;
+  return true;
 }
 
 bool FieldTraits<ObjectHandle>::Parse(std::string_view t, ObjectHandle& out) {
@@ -95,8 +108,10 @@ bool FieldTraits<TemplateRef>::Parse(std::string_view t, TemplateRef& out) {
     out = nullptr;
     return true;
   }
-  out = Library::FindTemplate(t);
-  return out != nullptr;
+  TemplateRef found = Library::FindTemplate(t);
+  if (!found) return false;
+  out = found;
+  return true;
 }
 
 ClassInfo& Registry::Add(const std::string& name, std::type_index type) {

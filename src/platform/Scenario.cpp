@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,9 +35,11 @@ bool ParseLong(const std::string& t, long& out) {
   return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
+// Whole numbers that fit 32 bits are integers; anything else numeric is a float.
 Value ParseArg(const std::string& t) {
-  long i = 0;
-  if (ParseLong(t, i)) return static_cast<int32_t>(i);
+  int32_t i = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), i);
+  if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return i;
   float f = 0;
   if (ParseFloat(t, f)) return f;
   return {};
@@ -104,7 +107,7 @@ struct Runner {
       Frames(n);
     } else if (cmd == "wait" && w.size() == 2) {
       float s = 0;
-      if (!ParseFloat(w[1], s) || s < 0) return Error("wait needs seconds");
+      if (!ParseFloat(w[1], s) || !std::isfinite(s) || s < 0) return Error("wait needs seconds");
       Frames(std::lround(s * 60.0));
     } else if (cmd == "stick" && w.size() == 3) {
       float h = 0, v = 0;
@@ -161,10 +164,13 @@ struct Runner {
       c = info->current ? info->current() : nullptr;
       if (!c) return Error("no current " + className);
     } else {
-      GameObject* o = world.Find(target.substr(0, slash));
-      if (!o) return Error("no active object " + target.substr(0, slash));
+      const std::string objectName = target.substr(0, slash);
+      // A path names one object; a plain name means the first active one of that name.
+      GameObject* o = objectName.find('>') == std::string::npos ? world.Find(objectName)
+                                                                 : Scenario::Resolve(world, objectName);
+      if (!o || !o->ActiveInScene()) return Error("no active object " + objectName);
       for (const auto& comp : o->Components()) {
-        if (Registry::Find(*comp) == info) c = comp.get();
+        if (!c && Registry::Find(*comp) == info) c = comp.get();
       }
       if (!c) return Error("no " + className + " on " + o->name);
     }
@@ -232,8 +238,9 @@ void Scenario::SetPointerDriver(PointerFn fn) { PointerDriver() = std::move(fn);
 void Scenario::SetStickDriver(StickFn fn) { StickDriver() = std::move(fn); }
 
 int Scenario::RunFile(const std::string& path, World& world) {
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
     std::fprintf(stdout, "%s: cannot open the script\n", path.c_str());
     return 2;
   }

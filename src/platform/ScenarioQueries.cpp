@@ -27,6 +27,15 @@ Component* FindComponent(GameObject& o, std::string_view className) {
   return nullptr;
 }
 
+// OBJECT.position, unless a class of that name has a field "position"; an object is often
+// named after its one component.
+bool IsPositionQuery(const std::string& k) {
+  constexpr std::string_view kSuffix = ".position";
+  if (k.size() <= kSuffix.size() || !k.ends_with(kSuffix) || k.find('/') != std::string::npos) return false;
+  const ClassInfo* info = Registry::Find(k.substr(0, k.size() - kSuffix.size()));
+  return !info || !info->fields.contains("position");
+}
+
 }  // namespace
 
 void Scenario::AddQuery(const std::string& keyword, int argCount, QueryFn fn) {
@@ -168,7 +177,7 @@ bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, 
     out = static_cast<int32_t>(Library::CopiesMade(q[1]));
   } else if (auto it = Queries().find(k); it != Queries().end()) {
     return it->second.fn(world, {q.begin() + 1, q.end()}, out, error);
-  } else if (k.size() > 9 && k.ends_with(".position") && !Registry::Find(k.substr(0, k.find('.')))) {
+  } else if (IsPositionQuery(k)) {
     const std::string name = k.substr(0, k.size() - 9);
     o = Scenario::Resolve(world, name);
     if (!o) {

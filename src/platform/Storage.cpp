@@ -25,7 +25,7 @@ bool Storage::SetDataDir(const std::string& dir) {
       SDL_free(pref);
     } else {
       LogWarn("no per-user data directory (", SDL_GetError(), "); using the working directory");
-      chosen = ".";
+      chosen.assign(1, '.');  // not `= "."`: g++ 12 at -O3 sees a false overlap there (-Wrestrict)
     }
   }
   while (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();

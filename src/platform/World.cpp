@@ -56,11 +56,13 @@ void World::Build(const std::function<void()>& fn) {
   ++buildDepth_;
   fn();
   if (--buildDepth_ > 0) return;
-  for (size_t i = 0; i < pendingCreate_.size(); ++i) {
-    Component* c = pendingCreate_[i];
+  // Take the batch first: a creation hook that makes a copy runs a build of its own, whose
+  // components must be created inside that call, not picked up by this loop.
+  std::vector<Component*> batch;
+  batch.swap(pendingCreate_);
+  for (Component* c : batch) {
     if (!c->created_ && c->object_->ActiveInScene()) Create(*c);
   }
-  pendingCreate_.clear();
 }
 
 void World::ComponentAttached(Component& c) {
@@ -80,25 +82,32 @@ void World::Create(Component& c) {
 }
 
 namespace {
-// Visits `o` and every descendant that is active in the scene along with it.
+// Visits `o` and every descendant that is active in the scene along with it. Hooks run on the
+// way may add children: those were created as they came and are not visited.
 template <class F>
 void ForActiveSubtree(GameObject& o, F&& f) {
   f(o);
-  for (GameObject* child : o.Children()) {
-    if (child->ActiveSelf()) ForActiveSubtree(*child, f);
+  const std::vector<GameObject*> children = o.Children();
+  for (GameObject* child : children) {
+    if (child->ActiveSelf() && child->Parent() == &o) ForActiveSubtree(*child, f);
   }
 }
 }  // namespace
 
+// By index over the components present on entry: a creation hook may add more, which are
+// created as they are attached. Only created components hear about activation changes; one
+// still waiting in a build is told by its creation.
 void World::ObjectActivated(GameObject& object) {
   ForActiveSubtree(object, [&](GameObject& o) {
-    for (const auto& c : o.components_) {
+    const size_t n = o.components_.size();
+    for (size_t i = 0; i < n && o.ActiveInScene(); ++i) {
+      Component* c = o.components_[i].get();
       if (!c->created_) {
         if (buildDepth_ > 0) {
-          pendingCreate_.push_back(c.get());
-        } else {
-          Create(*c);
+          pendingCreate_.push_back(c);
+          continue;
         }
+        Create(*c);
       }
       c->OnActiveChanged(true);
     }
@@ -107,23 +116,25 @@ void World::ObjectActivated(GameObject& object) {
 
 void World::ObjectDeactivated(GameObject& object) {
   ForActiveSubtree(object, [&](GameObject& o) {
-    for (const auto& c : o.components_) {
+    const size_t n = o.components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = o.components_[i].get();
       c->StopAllRoutines();
-      c->OnActiveChanged(false);
+      if (c->created_) c->OnActiveChanged(false);
     }
   });
 }
 
 GameObject* World::Find(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name == name && o->ActiveInScene()) return o.get();
+    if (o->name == name && !o->removed_ && o->ActiveInScene()) return o.get();
   }
   return nullptr;
 }
 
 GameObject* World::FindAny(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name == name) return o.get();
+    if (o->name == name && !o->removed_) return o.get();
   }
   return nullptr;
 }
@@ -146,6 +157,10 @@ bool World::LoadScene(const std::string& name) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
+  if (inFrame_) {
+    LogWarn("LoadSceneNow during a frame: ", name, " loads after it");
+    return LoadScene(name);
+  }
   if (!Library::HasScene(name)) {
     LogError("LoadScene: there is no scene named ", name);
     return false;
@@ -169,13 +184,16 @@ void World::UnloadScene() {
 
 void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
-void World::SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0.0f : scale; }
+void World::SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0f; }
 
+// By index: a service's hook may make another service (a contact handler playing a sound).
 void World::FlushServices() {
-  for (const auto& s : services_) s->Flush();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Flush();
 }
 
 void World::Frame(double unscaledDt) {
+  if (!(unscaledDt > 0)) unscaledDt = 0;
+  inFrame_ = true;
   ++frame_;
   unscaledDelta_ = unscaledDt;
   deltaTime_ = unscaledDt * timeScale_;
@@ -200,6 +218,7 @@ void World::Frame(double unscaledDt) {
   ApplyRemovals();
   FlushServices();
 
+  inFrame_ = false;
   if (sceneRequested_) {
     sceneRequested_ = false;
     LoadSceneNow(requestedScene_);
@@ -247,7 +266,9 @@ void World::RunFrameHooks() {
 
 void World::ScheduleRoutine(const std::shared_ptr<RoutineState>& state, double seconds, bool realtime) {
   const double now = realtime ? realTime_ : time_;
-  sleepers_.push_back({state, now + std::max(seconds, 0.0), frame_, realtime, state->owner->order_, nextSeq_++});
+  // NaN from bad data counts as 0 rather than a wait that never ends.
+  const double wait = seconds > 0 ? seconds : 0.0;
+  sleepers_.push_back({state, now + wait, frame_, realtime, state->owner->order_, nextSeq_++});
 }
 
 void World::ResumeRoutines() {
@@ -276,7 +297,8 @@ void World::ResumeRoutines() {
 
 void World::RequestRemoval(GameObject& object, double delay) {
   if (object.removed_) return;
-  const double at = delay <= 0 ? -std::numeric_limits<double>::infinity() : time_ + delay;
+  // Zero, negative and NaN delays all mean the end of this frame.
+  const double at = delay > 0 ? time_ + delay : -std::numeric_limits<double>::infinity();
   auto [it, inserted] = removals_.emplace(&object, at);
   if (!inserted) it->second = std::min(it->second, at);
 }
@@ -307,13 +329,14 @@ void World::Destroy(GameObject& object) {
     for (GameObject* child : o->children_) stack.push_back(child);
   }
   for (GameObject* o : doomed) {
-    for (const auto& c : o->components_) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
       c->StopAllRoutines();
       if (c->created_) c->OnRemove();
     }
   }
   for (GameObject* o : doomed) {
-    for (const auto& s : services_) s->ObjectRemoving(*o);
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->ObjectRemoving(*o);
   }
   if (object.parent_) object.Reparent(nullptr);
   dirty_ = true;
@@ -322,6 +345,11 @@ void World::Destroy(GameObject& object) {
 void World::Compact() {
   if (!dirty_) return;
   dirty_ = false;
+  // A remove hook may have moved objects across the boundary of what goes: cut those links so
+  // no survivor keeps a pointer to a destroyed parent or child.
+  for (const auto& o : objects_) {
+    if (o->parent_ && o->removed_ != o->parent_->removed_) o->Reparent(nullptr);
+  }
   for (Component*& c : components_) {
     if (c && c->object_->removed_) c = nullptr;
   }

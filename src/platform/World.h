@@ -96,17 +96,18 @@ class World {
 
   /// Requests a scene load that takes effect after the current frame. False for unknown names.
   bool LoadScene(const std::string& name);
-  /// Loads a scene right now (between frames only).
+  /// Loads a scene right now when called between frames; during a frame it acts as LoadScene
+  /// (objects cannot vanish under the frame's own loops).
   bool LoadSceneNow(const std::string& name);
   const std::string& SceneName() const { return sceneName_; }
 
-  /// Runs one frame of `unscaledDt` seconds.
+  /// Runs one frame of `unscaledDt` seconds (negative or NaN counts as 0).
   void Frame(double unscaledDt);
   /// Queues work for the start of the next frame (input, UI events, advert callbacks).
   void Post(std::function<void()> fn);
 
   float TimeScale() const { return timeScale_; }
-  /// Scales frame time, physics time and routine waits; negative values are taken as 0.
+  /// Scales frame time, physics time and routine waits; negative values and NaN are taken as 0.
   void SetTimeScale(float scale);
   /// Scaled seconds of the current frame.
   float DeltaTime() const { return static_cast<float>(deltaTime_); }
@@ -181,6 +182,7 @@ class World {
   double deltaTime_ = 0, unscaledDelta_ = 0, time_ = 0, realTime_ = 0, physicsAccumulator_ = 0;
   uint64_t frame_ = 0, nextOrder_ = 1, nextSeq_ = 1;
   bool inPhysicsStep_ = false;
+  bool inFrame_ = false;
   bool quitRequested_ = false;
   bool dirty_ = false;
 };
