@@ -130,6 +130,8 @@ int RunApp(int argc, char** argv) {
   }
 
   Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);
+  // Only scenarios ask what was logged; a played session keeps nothing.
+  Log::SetRecording(!opt.script.empty());
   Random::Seed(opt.seed ? *opt.seed : std::random_device{}());
   if (!Storage::SetDataDir(opt.dataDir)) return Fail("cannot use the data directory " + opt.dataDir);
 

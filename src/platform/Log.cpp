@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 struct LogState {
   LogLevel threshold = LogLevel::Warn;
+  bool recording = true;
   std::vector<std::string> lines;
   std::function<void(LogLevel, std::string_view)> sink;
 };
@@ -26,7 +27,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& s = State();
-  s.lines.emplace_back(line);
+  if (s.recording) s.lines.emplace_back(line);
   if (level >= s.threshold) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
   }
@@ -46,6 +47,7 @@ int Log::Count(std::string_view text) {
 
 const std::vector<std::string>& Log::Lines() { return State().lines; }
 void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) { State().sink = std::move(sink); }
+void Log::SetRecording(bool on) { State().recording = on; }
 void Log::Clear() { State().lines.clear(); }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class Log {
   /// Number of recorded lines (any level) containing `text`.
   static int Count(std::string_view text);
   static const std::vector<std::string>& Lines();
+  /// Whether lines are kept for Count and Lines (on by default; a long game session turns it
+  /// off so memory does not grow).
+  static void SetRecording(bool on);
   /// An extra sink, e.g. a test capture; pass nullptr to remove.
   static void SetSink(std::function<void(LogLevel, std::string_view)> sink);
   static void Clear();

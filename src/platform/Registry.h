@@ -145,8 +145,10 @@ class ClassBuilder {
     return *this;
   }
   /// An instance field.
-  template <class F>
-  ClassBuilder& Field(const std::string& name, F T::*member) {
+  /// Fields inherited from a base class are named the same way.
+  template <class F, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& Field(const std::string& name, F B::*member) {
     FieldAccess a;
     a.read = [member](Component* c) { return FieldTraits<F>::Read(static_cast<T*>(c)->*member); };
     a.write = [member](Component* c, std::string_view t) {

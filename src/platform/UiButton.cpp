@@ -1,5 +1,7 @@
 #include "platform/UiButton.h"
 
+#include "platform/Log.h"
+
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
@@ -74,8 +76,10 @@ void UiButton::OnPointerUp(const UiPointerEvent& e) {
   held_ = false;
   over_ = false;
   Run(onRelease);
-  if (e.over && interactable && IsActiveAndEnabled())
+  if (e.over && interactable && IsActiveAndEnabled()) {
+    LogInfo("button ", Object().name, " clicked");
     Run(onClick);
+  }
 }
 
 void UiButton::OnPointerCancel() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Animator.h"
+#include "platform/InputMap.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -111,6 +112,9 @@ void Build(World& world) {
 
 const bool kScene = [] {
   Library::DefineScene("SandboxUi", Build);
+  // Keys for trying shortcuts: K clicks the live button, M the locked one (which must not react).
+  InputMap::Bind("knife", {"BotonCambiar"});
+  InputMap::Bind("mute", {"BotonBloqueado"});
   return true;
 }();
 

@@ -1,0 +1,192 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/PixelArt.h"
+#include "platform/SdlInternal.h"
+#include "platform/Ui.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Text textures not drawn for this many frames are freed.
+constexpr uint64_t kTextCacheFrames = 120;
+constexpr float kDefaultVisibleHeight = 10;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                     image.height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+}  // namespace
+
+void SdlSession::LoadArt() {
+  const engine::ArtLibrary library = engine::LoadArtDirectory(std::string(CAZA_DATA_DIR) + "/art");
+  for (const std::string& error : library.errors) LogError("art: ", error);
+  for (const auto& [name, sprite] : library.sprites) {
+    for (size_t i = 0; i < sprite.frames.size(); ++i) {
+      const engine::ArtFrame& frame = sprite.frames[i];
+      ArtTexture a{Upload(renderer_, frame.image), frame.image.width, frame.image.height,
+                   static_cast<float>(sprite.pixelsPerUnit), sprite.pivotX, sprite.pivotY};
+      if (!a.texture) {
+        LogError("art: cannot make a texture for ", name, ": ", SDL_GetError());
+        continue;
+      }
+      art_[name + "/" + frame.name] = a;
+      if (i == 0) art_[name] = a;
+    }
+  }
+  LogInfo("art: ", art_.size(), " textures");
+}
+
+const ArtTexture* SdlSession::Art(std::string_view image) const {
+  auto it = art_.find(image);
+  return it == art_.end() ? nullptr : &it->second;
+}
+
+TTF_Font* SdlSession::Font(int pixelSize) {
+  if (!ttfReady_) return nullptr;
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(kFontPath, pixelSize);
+  if (!f) f = TTF_OpenFont(kFallbackFontPath, pixelSize);
+  if (!f) LogError("cannot open the DejaVu font: ", TTF_GetError());
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+SDL_Texture* SdlSession::TextTexture(std::string_view text, int pixelSize) {
+  std::string key = std::to_string(pixelSize) + ":" + std::string(text);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastFrame = world_.FrameCount();
+    return it->second.texture;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  const int w = s->w, h = s->h;
+  SDL_FreeSurface(s);
+  if (!t) return nullptr;
+  texts_.emplace(std::move(key), CachedText{t, w, h, world_.FrameCount()});
+  return t;
+}
+
+void SdlSession::DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color) {
+  if (text.empty()) return;
+  const int px = std::max(1, static_cast<int>(std::lround(fontSize)));
+  SDL_Texture* t = TextTexture(text, px);
+  if (!t) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  float x = rect.x;
+  if (align == static_cast<int>(UiAlign::Centre)) x = rect.x + (rect.w - w) * 0.5f;
+  if (align == static_cast<int>(UiAlign::Right)) x = rect.x + rect.w - w;
+  const SDL_FRect dst{x, rect.y + (rect.h - h) * 0.5f, static_cast<float>(w), static_cast<float>(h)};
+  SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(t, Channel(color.a));
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPerUnit, Vec2) {
+  const ArtTexture* a = Art(s.image);
+  if (!a) return;
+  const float sx = std::fabs(s.scale.x), sy = std::fabs(s.scale.y);
+  const float texel = pixelsPerUnit / a->pixelsPerUnit;
+  const bool flipX = s.flipX != (s.scale.x < 0);
+  const bool flipY = s.flipY != (s.scale.y < 0);
+  const float pivotX = (flipX ? a->width - a->pivotX : a->pivotX) * texel * sx;
+  const float pivotY = (flipY ? a->height - a->pivotY : a->pivotY) * texel * sy;
+  const SDL_FRect dst{screenPos.x - pivotX, screenPos.y - pivotY, a->width * texel * sx, a->height * texel * sy};
+  const SDL_FPoint centre{pivotX, pivotY};
+  int flip = SDL_FLIP_NONE;
+  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipY) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(a->texture, Channel(s.color.r), Channel(s.color.g), Channel(s.color.b));
+  SDL_SetTextureAlphaMod(a->texture, Channel(s.color.a));
+  // The world turns counter-clockwise; SDL turns clockwise on a y-down screen.
+  SDL_RenderCopyExF(renderer_, a->texture, nullptr, &dst, -s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlSession::DrawUiItem(const UiDrawItem& item) {
+  const SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+  auto fill = [&](const SDL_FRect& rect, Color c) {
+    if (c.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRectF(renderer_, &rect);
+  };
+  auto image = [&](std::string_view name, const SDL_FRect& rect, Color c) {
+    const ArtTexture* a = Art(name);
+    if (!a) {
+      fill(rect, c);
+      return;
+    }
+    SDL_SetTextureColorMod(a->texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(a->texture, Channel(c.a));
+    SDL_RenderCopyF(renderer_, a->texture, nullptr, &rect);
+  };
+  switch (item.kind) {
+    case UiKind::Text:
+      DrawText(item.text, item.fontSize, item.rect, static_cast<int>(item.align), item.color);
+      break;
+    case UiKind::Joystick: {
+      image(item.image, r, item.color);
+      const SDL_FRect t{item.thumb.x, item.thumb.y, item.thumb.w, item.thumb.h};
+      image(item.thumbImage, t, Color{1, 1, 1, item.color.a});
+      break;
+    }
+    default:
+      if (item.image.empty()) {
+        fill(r, item.color);
+      } else {
+        image(item.image, r, item.color);
+      }
+      break;
+  }
+}
+
+void SdlSession::Draw() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+  GetUi().SetScreenSize(screen.x, screen.y);
+  const Camera* camera = Camera::Main(world_);
+  const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+  SDL_RenderClear(renderer_);
+
+  const double t = world_.Time();
+  const float ppu = camera ? camera->PixelsPerUnit(screen.y) : screen.y / kDefaultVisibleHeight;
+  for (const SpriteDraw& s : CollectSprites(world_)) {
+    const Vec2 p = camera ? camera->WorldToScreen(s.position.XY(), screen, t)
+                          : Vec2{screen.x * 0.5f + s.position.x * ppu, screen.y * 0.5f - s.position.y * ppu};
+    DrawSprite(s, p, ppu, screen);
+  }
+  for (const UiDrawItem& item : GetUi().DrawList()) DrawUiItem(item);
+
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (world_.FrameCount() - it->second.lastFrame > kTextCacheFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

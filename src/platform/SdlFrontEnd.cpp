@@ -1,0 +1,121 @@
+#include "platform/SdlFrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/SdlInternal.h"
+#include "platform/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+// A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
+constexpr double kMaxFrame = 0.1;
+constexpr Uint32 kSuspendedPollMs = 50;
+
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!shot) return false;
+  const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
+  const char* wanted = std::getenv("CAZA_RENDERER");
+  const bool software = wanted && std::string_view(wanted) == "software";
+  Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r && !software) {
+    LogWarn("no accelerated renderer (", SDL_GetError(), "); drawing in software");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
+}
+
+int Run(World& world, const AppOptions& opt) {
+  // The software renderer is much faster without a GL-backed framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "cazaplacas: cannot start the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "cazaplacas: cannot open the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  int status = 0;
+  {
+    SdlSession session(world, window, renderer);
+    world.LoadSceneNow(opt.scene);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool vsync = world.vSyncCount > 0;
+    long frames = 0;
+    bool announced = false;
+    while (!world.QuitRequested() && !session.CloseRequested() && (opt.frames < 0 || frames < opt.frames)) {
+      session.PumpEvents();
+      if (session.Suspended()) {
+        // Minimised or unfocused: no frames, no sound, and no time passes for the game.
+        SDL_Delay(kSuspendedPollMs);
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double dt = std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
+      last = now;
+      world.Frame(dt);
+      ++frames;
+      session.Draw();
+      // The back buffer is undefined after a present, so the shot is taken before it.
+      if (!opt.screenshot.empty() && frames == opt.frames && !SaveScreenshot(renderer, opt.screenshot)) {
+        std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n", opt.screenshot.c_str(), SDL_GetError());
+        status = 1;
+      }
+      SDL_RenderPresent(renderer);
+      if (!announced) {
+        announced = true;
+        LogInfo("first frame on screen");
+        std::printf("cazaplacas: ready\n");
+        std::fflush(stdout);
+      }
+      const bool wantVsync = world.vSyncCount > 0;
+      if (wantVsync != vsync) {
+        vsync = wantVsync;
+        SDL_RenderSetVSync(renderer, vsync ? 1 : 0);
+      }
+      if (!vsync && world.targetFrameRate > 0) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        const double budget = 1.0 / world.targetFrameRate;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace
+
+void InstallSdlFrontEnd() { App::SetFrontEnd(Run); }
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/Sprite.h"
+#include "platform/UiElement.h"
+#include "platform/World.h"
+
+namespace engine {
+
+class Ui;
+
+/// One piece of art as a texture, with how it sits in the world.
+struct ArtTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  float pixelsPerUnit = 16;
+  float pivotX = 0, pivotY = 0;  ///< Pixels from the top-left corner.
+};
+
+/// Everything the window keeps between frames: textures, fonts, input state, suspension.
+class SdlSession {
+ public:
+  SdlSession(World& world, SDL_Window* window, SDL_Renderer* renderer);
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession();
+
+  /// Handles every pending event: pointers and keys become UI input for the next frame.
+  void PumpEvents();
+  /// Unfocused or minimised: the game steps no frames.
+  bool Suspended() const { return minimised_ || !focused_; }
+  bool CloseRequested() const { return closeRequested_; }
+  /// Draws the world through the main camera, then the canvases.
+  void Draw();
+  /// Told when the game goes to the background (true) and comes back (false).
+  std::function<void(bool suspended)> onSuspend;
+
+ private:
+  // Drawing (SdlDraw.cpp)
+  void LoadArt();
+  const ArtTexture* Art(std::string_view image) const;
+  void DrawSprite(const SpriteDraw& s, Vec2 centre, float pixelsPerUnit, Vec2 screen);
+  void DrawUiItem(const UiDrawItem& item);
+  void DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color);
+  TTF_Font* Font(int pixelSize);
+  SDL_Texture* TextTexture(std::string_view text, int pixelSize);
+
+  // Input (SdlInput.cpp)
+  void HandleEvent(const SDL_Event& e);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandlePad(const SDL_Event& e);
+  void UpdateStick();
+  void TriggerAction(const std::string& action, bool down);
+  void StepWheel(int delta);
+  void SetSuspended(bool minimised, bool focused);
+  Vec2 ToScreen(float windowX, float windowY) const;
+  Ui& GetUi();
+
+  World& world_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::map<std::string, ArtTexture, std::less<>> art_;
+  std::map<int, TTF_Font*> fonts_;
+  struct CachedText {
+    SDL_Texture* texture;
+    int w, h;
+    uint64_t lastFrame;
+  };
+  std::map<std::string, CachedText, std::less<>> texts_;
+  bool ttfReady_ = false;
+  bool focused_ = true, minimised_ = false, closeRequested_ = false;
+  bool keyLeft_ = false, keyRight_ = false, keyUp_ = false, keyDown_ = false;
+  Vec2 padStick_;
+  bool stickFromKeys_ = false;
+  SDL_GameController* pad_ = nullptr;
+  int wheelIndex_ = 0;
+  std::string fireButton_;  // the button the held fire key pressed
+};
+
+}  // namespace engine
