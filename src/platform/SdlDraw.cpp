@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -20,14 +21,31 @@ constexpr float kDefaultVisibleHeight = 10;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// ARGB8888 is the window's own layout: the software renderer has fast blitters for it, while
+// other layouts fall back to a per-pixel generic path many times slower.
 SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width,
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                      image.height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  std::vector<uint32_t> argb(image.rgba.size());
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const uint32_t p = image.rgba[i];
+    argb[i] = (p >> 8) | (p << 24);
+  }
+  SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return t;
+}
+
+engine::Image Mirror(const engine::Image& image) {
+  engine::Image m = image;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      m.rgba[static_cast<size_t>(y * image.width + x)] = image.At(image.width - 1 - x, y);
+    }
+  }
+  return m;
 }
 
 }  // namespace
@@ -38,8 +56,8 @@ void SdlSession::LoadArt() {
   for (const auto& [name, sprite] : library.sprites) {
     for (size_t i = 0; i < sprite.frames.size(); ++i) {
       const engine::ArtFrame& frame = sprite.frames[i];
-      ArtTexture a{Upload(renderer_, frame.image), frame.image.width, frame.image.height,
-                   static_cast<float>(sprite.pixelsPerUnit), sprite.pivotX, sprite.pivotY};
+      ArtTexture a{Upload(renderer_, frame.image), Upload(renderer_, Mirror(frame.image)), frame.image.width,
+                   frame.image.height, static_cast<float>(sprite.pixelsPerUnit), sprite.pivotX, sprite.pivotY};
       if (!a.texture) {
         LogError("art: cannot make a texture for ", name, ": ", SDL_GetError());
         continue;
@@ -113,13 +131,20 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
   const float pivotY = (flipY ? a->height - a->pivotY : a->pivotY) * texel * sy;
   const SDL_FRect dst{screenPos.x - pivotX, screenPos.y - pivotY, a->width * texel * sx, a->height * texel * sy};
   const SDL_FPoint centre{pivotX, pivotY};
-  int flip = SDL_FLIP_NONE;
-  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
-  if (flipY) flip |= SDL_FLIP_VERTICAL;
-  SDL_SetTextureColorMod(a->texture, Channel(s.color.r), Channel(s.color.g), Channel(s.color.b));
-  SDL_SetTextureAlphaMod(a->texture, Channel(s.color.a));
+  // Mirroring uses the pre-flipped texture: the software renderer's rotating copy is far slower
+  // than a plain one, so it is kept for sprites that really turn or stand upside down.
+  SDL_Texture* tex = flipX && a->mirrored ? a->mirrored : a->texture;
+  SDL_SetTextureColorMod(tex, Channel(s.color.r), Channel(s.color.g), Channel(s.color.b));
+  SDL_SetTextureAlphaMod(tex, Channel(s.color.a));
+  const float turn = std::fmod(s.rotation, 360.0f);
+  if (turn == 0 && !flipY) {
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    return;
+  }
+  int flip = flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  if (flipX && !a->mirrored) flip |= SDL_FLIP_HORIZONTAL;
   // The world turns counter-clockwise; SDL turns clockwise on a y-down screen.
-  SDL_RenderCopyExF(renderer_, a->texture, nullptr, &dst, -s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlSession::DrawUiItem(const UiDrawItem& item) {

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +23,19 @@ constexpr int kDefaultHeight = 720;
 // A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
 constexpr double kMaxFrame = 0.1;
 constexpr Uint32 kSuspendedPollMs = 50;
+
+// Taken while the program's statics are set up, just after the process starts.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
   int w = 0, h = 0;
@@ -55,6 +71,8 @@ int Run(World& world, const AppOptions& opt) {
   }
   SDL_Window* window = SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                                         kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The start scene first: its game manager's settings decide vertical sync.
+  if (window) world.LoadSceneNow(opt.scene);
   SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "cazaplacas: cannot open the window: %s\n", SDL_GetError());
@@ -64,12 +82,12 @@ int Run(World& world, const AppOptions& opt) {
   int status = 0;
   {
     SdlSession session(world, window, renderer);
-    world.LoadSceneNow(opt.scene);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool vsync = world.vSyncCount > 0;
     long frames = 0;
     bool announced = false;
+    Uint64 firstFrameAt = 0;
     while (!world.QuitRequested() && !session.CloseRequested() && (opt.frames < 0 || frames < opt.frames)) {
       session.PumpEvents();
       if (session.Suspended()) {
@@ -92,9 +110,11 @@ int Run(World& world, const AppOptions& opt) {
       SDL_RenderPresent(renderer);
       if (!announced) {
         announced = true;
-        LogInfo("first frame on screen");
-        std::printf("cazaplacas: ready\n");
+        const double ms = MillisecondsSinceStart();
+        LogInfo("first frame on screen after ", ms, " ms");
+        std::printf("cazaplacas: ready (first frame after %.1f ms)\n", ms);
         std::fflush(stdout);
+        firstFrameAt = SDL_GetPerformanceCounter();
       }
       const bool wantVsync = world.vSyncCount > 0;
       if (wantVsync != vsync) {
@@ -106,6 +126,11 @@ int Run(World& world, const AppOptions& opt) {
         const double budget = 1.0 / world.targetFrameRate;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
       }
+    }
+    if (std::getenv("CAZA_STATS") && frames > 1) {
+      const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
+      std::printf("cazaplacas: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n", frames,
+                  (frames - 1) / seconds, PeakResidentMegabytes());
     }
   }
   SDL_DestroyRenderer(renderer);

@@ -34,7 +34,9 @@ SdlSession::~SdlSession() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [key, a] : art_) {
     // Each frame's texture is stored twice (its own name and, for the first, the sprite's).
-    if (key.find('/') != std::string::npos) SDL_DestroyTexture(a.texture);
+    if (key.find('/') == std::string::npos) continue;
+    SDL_DestroyTexture(a.texture);
+    if (a.mirrored) SDL_DestroyTexture(a.mirrored);
   }
   for (auto& [size, f] : fonts_) {
     if (f) TTF_CloseFont(f);

@@ -18,6 +18,7 @@ class Ui;
 /// One piece of art as a texture, with how it sits in the world.
 struct ArtTexture {
   SDL_Texture* texture = nullptr;
+  SDL_Texture* mirrored = nullptr;  ///< Flipped left to right, so facing left costs a plain copy.
   int width = 0, height = 0;
   float pixelsPerUnit = 16;
   float pivotX = 0, pivotY = 0;  ///< Pixels from the top-left corner.
