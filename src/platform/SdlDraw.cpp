@@ -18,20 +18,36 @@ constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/Deja
 // Text textures not drawn for this many frames are freed.
 constexpr uint64_t kTextCacheFrames = 120;
 constexpr float kDefaultVisibleHeight = 10;
+// Sprites drawn larger than this keep the renderer's own scaling rather than a cached copy.
+constexpr int kMaxScaledPixels = 512 * 512;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // ARGB8888 is the window's own layout: the software renderer has fast blitters for it, while
 // other layouts fall back to a per-pixel generic path many times slower.
-SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                     image.height);
-  if (!t) return nullptr;
+std::vector<uint32_t> ToArgb(const engine::Image& image) {
   std::vector<uint32_t> argb(image.rgba.size());
   for (size_t i = 0; i < argb.size(); ++i) {
     const uint32_t p = image.rgba[i];
     argb[i] = (p >> 8) | (p << 24);
   }
+  return argb;
+}
+
+SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, argb, w * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                     image.height);
+  if (!t) return nullptr;
+  const std::vector<uint32_t> argb = ToArgb(image);
   SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -57,11 +73,12 @@ void SdlSession::LoadArt() {
     for (size_t i = 0; i < sprite.frames.size(); ++i) {
       const engine::ArtFrame& frame = sprite.frames[i];
       ArtTexture a{Upload(renderer_, frame.image), Upload(renderer_, Mirror(frame.image)), frame.image.width,
-                   frame.image.height, static_cast<float>(sprite.pixelsPerUnit), sprite.pivotX, sprite.pivotY};
+                   frame.image.height, static_cast<float>(sprite.pixelsPerUnit), sprite.pivotX, sprite.pivotY, nullptr};
       if (!a.texture) {
         LogError("art: cannot make a texture for ", name, ": ", SDL_GetError());
         continue;
       }
+      a.argb = std::make_shared<const std::vector<uint32_t>>(ToArgb(frame.image));
       art_[name + "/" + frame.name] = a;
       if (i == 0) art_[name] = a;
     }
@@ -104,6 +121,28 @@ SDL_Texture* SdlSession::TextTexture(std::string_view text, int pixelSize) {
   return t;
 }
 
+SDL_Texture* SdlSession::Scaled(const ArtTexture& art, bool mirrored, int w, int h) {
+  if (w <= 0 || h <= 0 || !art.argb) return nullptr;
+  const auto key = std::make_tuple(static_cast<const void*>(art.argb.get()), w, h, mirrored);
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastFrame = world_.FrameCount();
+    return it->second.texture;
+  }
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const int sy = y * art.height / h;
+    for (int x = 0; x < w; ++x) {
+      int sx = x * art.width / w;
+      if (mirrored) sx = art.width - 1 - sx;
+      pixels[static_cast<size_t>(y * w + x)] = (*art.argb)[static_cast<size_t>(sy * art.width + sx)];
+    }
+  }
+  SDL_Texture* t = UploadArgb(renderer_, pixels.data(), w, h);
+  if (t) scaled_.emplace(key, CachedScaled{t, world_.FrameCount()});
+  return t;
+}
+
 void SdlSession::DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color) {
   if (text.empty()) return;
   const int px = std::max(1, static_cast<int>(std::lround(fontSize)));
@@ -138,6 +177,15 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
   SDL_SetTextureAlphaMod(tex, Channel(s.color.a));
   const float turn = std::fmod(s.rotation, 360.0f);
   if (turn == 0 && !flipY) {
+    // An unscaled copy takes the blitter's fast path; scaling is done once per size instead.
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if (SDL_Texture* sized = w * h <= kMaxScaledPixels ? Scaled(*a, flipX, w, h) : nullptr) {
+      SDL_SetTextureColorMod(sized, Channel(s.color.r), Channel(s.color.g), Channel(s.color.b));
+      SDL_SetTextureAlphaMod(sized, Channel(s.color.a));
+      const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+      SDL_RenderCopy(renderer_, sized, nullptr, &at);
+      return;
+    }
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     return;
   }
@@ -204,6 +252,14 @@ void SdlSession::Draw() {
   }
   for (const UiDrawItem& item : GetUi().DrawList()) DrawUiItem(item);
 
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (world_.FrameCount() - it->second.lastFrame > kTextCacheFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (world_.FrameCount() - it->second.lastFrame > kTextCacheFrames) {
       SDL_DestroyTexture(it->second.texture);

@@ -32,6 +32,7 @@ SdlSession::SdlSession(World& world, SDL_Window* window, SDL_Renderer* renderer)
 
 SdlSession::~SdlSession() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : scaled_) SDL_DestroyTexture(t.texture);
   for (auto& [key, a] : art_) {
     // Each frame's texture is stored twice (its own name and, for the first, the sprite's).
     if (key.find('/') == std::string::npos) continue;

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,7 @@ struct ArtTexture {
   int width = 0, height = 0;
   float pixelsPerUnit = 16;
   float pivotX = 0, pivotY = 0;  ///< Pixels from the top-left corner.
+  std::shared_ptr<const std::vector<uint32_t>> argb;  ///< The pixels, for scaled copies.
 };
 
 /// Everything the window keeps between frames: textures, fonts, input state, suspension.
@@ -67,7 +71,13 @@ class SdlSession {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::map<std::string, ArtTexture, std::less<>> art_;
+  SDL_Texture* Scaled(const ArtTexture& art, bool mirrored, int w, int h);
   std::map<int, TTF_Font*> fonts_;
+  struct CachedScaled {
+    SDL_Texture* texture;
+    uint64_t lastFrame;
+  };
+  std::map<std::tuple<const void*, int, int, bool>, CachedScaled> scaled_;
   struct CachedText {
     SDL_Texture* texture;
     int w, h;
