@@ -1,0 +1,229 @@
+// The simulated advertising services: results arrive after their delay, at the start of a frame,
+// before any component runs in it; switches make them fail or end a view skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/AdsInterstitialService.h"
+#include "platform/AdsPlacementService.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 0.1;  // seconds; 0.5 s of delay is five frames
+using Strings = std::vector<std::string>;
+
+// Writes every callback and every frame hook as "what@frame" into one shared record.
+class AdProbe : public Component, public AdInitListener, public AdLoadListener, public AdShowListener {
+ public:
+  explicit AdProbe(Strings& record) : record_(record) {}
+
+  void OnInitializationComplete() override { Note("init"); }
+  void OnInitializationFailed(AdInitError e, const std::string&) override { Note("init-failed " + Name(e)); }
+  void OnAdLoaded(const std::string& p) override { Note("loaded " + p); }
+  void OnAdFailedToLoad(const std::string& p, AdLoadError e, const std::string&) override {
+    Note("load-failed " + p + " " + Name(e));
+  }
+  void OnShowFailure(const std::string& p, AdShowError e, const std::string&) override {
+    Note("show-failed " + p + " " + Name(e));
+  }
+  void OnShowStart(const std::string& p) override { Note("start " + p); }
+  void OnShowClick(const std::string& p) override { Note("click " + p); }
+  void OnShowComplete(const std::string& p, AdShowCompletion c) override { Note("complete " + p + " " + Name(c)); }
+
+ protected:
+  void OnFrame() override { Note("frame"); }
+
+ private:
+  template <class E>
+  static std::string Name(E e) {
+    return std::string(NameOf(e));
+  }
+  void Note(const std::string& what) { record_.push_back(what + "@" + std::to_string(GetWorld().FrameCount())); }
+  Strings& record_;
+};
+
+class AdsTest : public ::testing::Test {
+ protected:
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+  // The record without the frame hooks.
+  Strings Callbacks() const {
+    Strings out;
+    for (const std::string& r : record) {
+      if (!r.starts_with("frame")) out.push_back(r);
+    }
+    return out;
+  }
+  // Initialises the service (three frames) and forgets what was recorded meanwhile.
+  void Initialized() {
+    ads.Initialize("4410001", true, *probe);
+    Frames(3);
+    ASSERT_TRUE(ads.Initialized());
+    record.clear();
+  }
+
+  World world;
+  Strings record;
+  AdProbe* probe = world.CreateObject("Anuncios").Add<AdProbe>(record);
+  SimulatedPlacementAds& ads = world.GetService<SimulatedPlacementAds>();
+};
+
+TEST_F(AdsTest, LoadArrivesAtTheStartOfTheFrameAfterItsDelayEvenWhenTheGameIsFrozen) {
+  Initialized();
+  world.SetTimeScale(0);
+  ads.Load("Rewarded_Android", *probe);
+  EXPECT_TRUE(record.empty());  // never inside the call
+  Frames(5);
+  EXPECT_TRUE(Callbacks().empty());
+  EXPECT_FALSE(ads.IsLoaded("Rewarded_Android"));
+  Frames(1);
+  // Due at frame 8 (0.5 s after frame 3); posted then, handled before frame 9's hooks.
+  const Strings expected{"loaded Rewarded_Android@9", "frame@9"};
+  EXPECT_EQ(Strings(record.end() - 2, record.end()), expected);
+  EXPECT_TRUE(ads.IsLoaded("Rewarded_Android"));
+}
+
+TEST_F(AdsTest, InitialisationReportsSuccessOrTheReasonItFailed) {
+  ads.failInitialize = true;
+  ads.Initialize("4410001", true, *probe);
+  ads.Initialize("", true, *probe);
+  Frames(3);
+  EXPECT_FALSE(ads.Initialized());
+  ads.failInitialize = false;
+  ads.Initialize("4410001", true, *probe);
+  Frames(3);
+  EXPECT_EQ(Callbacks(), (Strings{"init-failed INTERNAL_ERROR@3", "init-failed INVALID_ARGUMENT@3", "init@6"}));
+  EXPECT_TRUE(ads.Initialized());
+  EXPECT_TRUE(ads.TestMode());
+}
+
+TEST_F(AdsTest, LoadFailures) {
+  ads.Load("Interstitial_Android", *probe);  // before the service is ready
+  Frames(1);
+  EXPECT_EQ(Callbacks(), (Strings{"load-failed Interstitial_Android INITIALIZE_FAILED@1"}));
+  Initialized();
+  ads.failLoads = true;
+  ads.Load("Interstitial_Android", *probe);
+  Frames(6);
+  EXPECT_EQ(Callbacks(), (Strings{"load-failed Interstitial_Android NO_FILL@10"}));
+  EXPECT_FALSE(ads.IsLoaded("Interstitial_Android"));
+}
+
+TEST_F(AdsTest, ShowStartsNextFrameAndCompletesOrIsSkippedAfterTheView) {
+  struct Case {
+    AdShowCompletion completion;
+    const char* ending;
+  };
+  for (const Case& c : {Case{AdShowCompletion::Completed, "COMPLETED"}, Case{AdShowCompletion::Skipped, "SKIPPED"}}) {
+    SCOPED_TRACE(c.ending);
+    if (!ads.Initialized()) Initialized();
+    ads.Load("Rewarded_Android", *probe);
+    Frames(6);
+    record.clear();
+    ads.completion = c.completion;
+    ads.clickDuringShow = true;
+    const auto before = world.FrameCount();
+    ads.Show("Rewarded_Android", *probe);
+    EXPECT_FALSE(ads.IsLoaded("Rewarded_Android"));  // a view uses its load up
+    Frames(12);
+    const auto at = [&](uint64_t frame) {
+      std::string mark(1, '@');  // not "@" + ...: g++ 12 at -O3 sees a false overlap (-Wrestrict)
+      return mark += std::to_string(before + frame);
+    };
+    EXPECT_EQ(Callbacks(), (Strings{"start Rewarded_Android" + at(1), "click Rewarded_Android" + at(1),
+                                    std::string("complete Rewarded_Android ") + c.ending + at(11)}));
+  }
+  EXPECT_EQ(ads.Shows("Rewarded_Android"), 2);
+}
+
+TEST_F(AdsTest, ShowFailures) {
+  ads.Show("Rewarded_Android", *probe);  // before the service is ready
+  Frames(1);
+  ads.Initialize("4410001", true, *probe);
+  Frames(3);
+  ads.Show("Rewarded_Android", *probe);  // nothing loaded
+  ads.Load("Interstitial_Android", *probe);
+  ads.Load("Rewarded_Android", *probe);
+  Frames(6);
+  ads.Show("Interstitial_Android", *probe);
+  ads.Show("Rewarded_Android", *probe);  // while the first view runs: its load is kept
+  Frames(1);
+  Frames(12);
+  ads.failShows = true;
+  ads.Show("Rewarded_Android", *probe);
+  Frames(1);
+  EXPECT_EQ(Callbacks(), (Strings{
+                             "show-failed Rewarded_Android NOT_INITIALIZED@1",
+                             "init@4",
+                             "show-failed Rewarded_Android NOT_READY@5",
+                             "loaded Interstitial_Android@10",
+                             "loaded Rewarded_Android@10",
+                             "start Interstitial_Android@11",
+                             "show-failed Rewarded_Android ALREADY_SHOWING@11",
+                             "complete Interstitial_Android COMPLETED@21",
+                             "show-failed Rewarded_Android INTERNAL_ERROR@24",
+                         }));
+  EXPECT_EQ(ads.Shows("Rewarded_Android"), 0);
+  EXPECT_EQ(ads.Shows("Interstitial_Android"), 1);
+  EXPECT_FALSE(ads.IsLoaded("Rewarded_Android"));  // a failed show uses the load up too
+}
+
+TEST_F(AdsTest, ListenerRemovedBeforeItsCallbackHearsNothing) {
+  Initialized();
+  ads.Load("Rewarded_Android", *probe);
+  probe->Object().Remove();
+  Frames(8);
+  EXPECT_TRUE(Callbacks().empty());
+  EXPECT_TRUE(ads.IsLoaded("Rewarded_Android"));
+}
+
+TEST_F(AdsTest, InterstitialLoadsAfterItsDelayAndShowsOnce) {
+  auto& first = world.GetService<SimulatedInterstitialAds>();
+  bool initialised = false;
+  InterstitialAds(world).Initialize([&] { initialised = true; });
+  std::shared_ptr<InterstitialAd> ad = InterstitialAds(world).CreateInterstitial("cazaplacas-interstitial-0001");
+  world.SetTimeScale(0);
+  ad->Load(InterstitialAds(world).BuildRequest());
+  EXPECT_FALSE(ad->IsLoaded());
+  ad->Show();  // not loaded yet: nothing
+  Frames(5);
+  EXPECT_TRUE(initialised);
+  EXPECT_FALSE(ad->IsLoaded());
+  Frames(1);
+  EXPECT_TRUE(ad->IsLoaded());
+  ad->Show();
+  ad->Show();
+  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_EQ(first.Shows("cazaplacas-interstitial-0001"), 1);
+
+  first.failLoads = true;
+  ad->Load({});
+  Frames(6);
+  EXPECT_FALSE(ad->IsLoaded());
+
+  first.failLoads = false;
+  first.failShows = true;
+  ad->Load({});
+  Frames(6);
+  ASSERT_TRUE(ad->IsLoaded());
+  ad->Show();
+  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_EQ(first.Shows("cazaplacas-interstitial-0001"), 1);
+}
+
+TEST_F(AdsTest, InterstitialDroppedBeforeItLoadedIsForgotten) {
+  std::shared_ptr<InterstitialAd> ad = InterstitialAds(world).CreateInterstitial("x");
+  ad->Load({});
+  ad.reset();
+  Frames(8);  // the pending completion finds nothing and does no harm
+  EXPECT_EQ(world.GetService<SimulatedInterstitialAds>().Shows("x"), 0);
+}
+
+}  // namespace
+}  // namespace engine

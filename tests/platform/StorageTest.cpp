@@ -1,0 +1,137 @@
+// Whole-file reads and all-or-nothing writes of the data directory's files.
+#include "platform/Storage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/caza-storage-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    Storage::FailNextWriteAfter(std::nullopt);
+    std::filesystem::remove_all(dir);
+  }
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  Bytes Read(const std::string& path, size_t max = 1024) {
+    Bytes out;
+    EXPECT_TRUE(Storage::ReadFile(path, max, out).ok) << path;
+    return out;
+  }
+  size_t EntriesInDir() const {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+  }
+
+  std::string dir;
+};
+
+TEST_F(StorageTest, WriteReplacesTheWholeFileAndReadsBack) {
+  const std::string path = Path("datos.dat");
+  EXPECT_FALSE(Storage::Exists(path));
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("una version larga")).ok);
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("corta")).ok);
+  EXPECT_TRUE(Storage::Exists(path));
+  EXPECT_EQ(Read(path), BytesOf("corta"));
+  EXPECT_EQ(EntriesInDir(), 1u);  // no temporary left beside it
+  ASSERT_TRUE(Storage::WriteFile(path, {}).ok);
+  EXPECT_TRUE(Read(path).empty());
+}
+
+// The disk filling up at any point of the write leaves the old file as it was.
+TEST_F(StorageTest, FailedWriteLeavesTheOldFileIntactAndIsReported) {
+  const std::string path = Path("datos.dat");
+  const Bytes old = BytesOf("antes: 250 monedas");
+  const Bytes next = BytesOf("despues: 9999 monedas");
+  for (size_t failAfter : {size_t{0}, size_t{1}, next.size() - 1, next.size()}) {
+    SCOPED_TRACE(failAfter);
+    ASSERT_TRUE(Storage::WriteFile(path, old).ok);
+    Storage::FailNextWriteAfter(failAfter);
+    const FileResult r = Storage::WriteFile(path, next);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("no space left"), std::string::npos) << r.error;
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(EntriesInDir(), 1u);
+  }
+  // The injected failure is used up: the next save goes through.
+  ASSERT_TRUE(Storage::WriteFile(path, next).ok);
+  EXPECT_EQ(Read(path), next);
+}
+
+TEST_F(StorageTest, FailedFirstWriteCreatesNoFile) {
+  const std::string path = Path("datosTienda.dat");
+  Storage::FailNextWriteAfter(4);
+  EXPECT_FALSE(Storage::WriteFile(path, BytesOf("0123456789")).ok);
+  EXPECT_FALSE(Storage::Exists(path));
+  EXPECT_EQ(EntriesInDir(), 0u);
+}
+
+TEST_F(StorageTest, WriteWhereNoFileCanBeIsReportedWithTheReason) {
+  const FileResult missingDir = Storage::WriteFile(Path("no/existe/datos.dat"), BytesOf("x"));
+  EXPECT_FALSE(missingDir.ok);
+  EXPECT_NE(missingDir.error.find("no/existe"), std::string::npos) << missingDir.error;
+
+  std::filesystem::create_directory(Path("carpeta"));
+  EXPECT_FALSE(Storage::WriteFile(Path("carpeta"), BytesOf("x")).ok);
+  EXPECT_TRUE(std::filesystem::is_directory(Path("carpeta")));
+  EXPECT_FALSE(Storage::WriteFile("", BytesOf("x")).ok);
+}
+
+TEST_F(StorageTest, ReadRefusesMissingOddAndOversizedFiles) {
+  Bytes out{1, 2, 3};
+  FileResult r = Storage::ReadFile(Path("nada.dat"), 100, out);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("no file at"), std::string::npos) << r.error;
+  EXPECT_TRUE(out.empty());
+
+  EXPECT_FALSE(Storage::ReadFile(dir, 100, out).ok);
+  EXPECT_FALSE(Storage::Exists(dir));
+
+  // A FIFO where a save belongs must neither hang the read nor count as a file.
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(Storage::ReadFile(Path("fifo"), 100, out).ok);
+  EXPECT_FALSE(Storage::Exists(Path("fifo")));
+
+  const std::string path = Path("diez.dat");
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("0123456789")).ok);
+  EXPECT_EQ(Read(path, 10).size(), 10u);
+  r = Storage::ReadFile(path, 9, out);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("larger than 9"), std::string::npos) << r.error;
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(StorageTest, CreatedFileAppearsOnlyWhenClosed) {
+  const std::string path = Path("datosTiendaSkins.dat");
+  {
+    OutputFile file = Storage::Create(path);
+    file.Write(BytesOf("abc"));
+    file.Write(BytesOf("def"));
+    EXPECT_FALSE(Storage::Exists(path));
+    EXPECT_TRUE(file.Close().ok);
+    EXPECT_FALSE(file.Close().ok);
+  }
+  EXPECT_EQ(Read(path), BytesOf("abcdef"));
+  {
+    OutputFile dropped = Storage::Create(path);
+    dropped.Write(BytesOf("nuevo"));
+  }
+  EXPECT_EQ(Read(path), BytesOf("abcdef"));
+}
+
+}  // namespace
+}  // namespace engine
