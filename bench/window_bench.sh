@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$here/build/release/cazaplacas}
 frames=${2:-2000}
 for run in 1 2 3; do
-  CAZA_STATS=1 SDL_VIDEODRIVER=x11 CAZA_RENDERER=software \
+  CAZA_STATS=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} CAZA_RENDERER=software \
     xvfb-run -a -s '-screen 0 1280x720x24 -nolisten tcp' \
     "$bin" --scene BenchDibujo --frames "$frames" --data-dir "$(mktemp -d)" | sed "s/^/run $run: /"
 done

@@ -12,6 +12,8 @@
 
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/SdlAudio.h"
 #include "platform/SdlInternal.h"
 #include "platform/World.h"
 
@@ -71,8 +73,13 @@ int Run(World& world, const AppOptions& opt) {
   }
   SDL_Window* window = SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                                         kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  // The start scene first: its game manager's settings decide vertical sync.
-  if (window) world.LoadSceneNow(opt.scene);
+  if (window) {
+    StartSdlAudio(world);
+    // SDL runs the desktop's opener directly, without a shell.
+    Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // The start scene first: its game manager's settings decide vertical sync.
+    world.LoadSceneNow(opt.scene);
+  }
   SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "cazaplacas: cannot open the window: %s\n", SDL_GetError());
@@ -82,6 +89,7 @@ int Run(World& world, const AppOptions& opt) {
   int status = 0;
   {
     SdlSession session(world, window, renderer);
+    session.onSuspend = SuspendSdlAudio;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool vsync = world.vSyncCount > 0;
@@ -133,6 +141,7 @@ int Run(World& world, const AppOptions& opt) {
                   (frames - 1) / seconds, PeakResidentMegabytes());
     }
   }
+  StopSdlAudio();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
