@@ -1,0 +1,223 @@
+#include "progress/GameManager.h"
+
+#include <array>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "progress/CargarYGuardar.h"
+#include "ui/CanvasScript.h"
+#include "ui/SoundManager.h"
+
+namespace caza {
+namespace {
+
+const bool kRegistered = engine::RegisterClass<GameManager>("GameManager", GameManager::Describe);
+
+// Scenes the game manager moves between; a level is drawn uniformly from the list.
+constexpr std::string_view kEscenaMenu = "Menu";
+constexpr std::array<std::string_view, 3> kNiveles = {"Nivel1", "Nivel2", "Nivel3"};
+constexpr double kEsperaCambioDeEscena = 0.1;  // seconds of scaled time, after the advert check
+
+// Frame pacing, set again by every game manager.
+constexpr int kSincroVertical = 0;
+constexpr int kFotogramasPorSegundo = 120;
+
+// The price of the advert removal, in coins.
+constexpr int32_t kPrecioQuitarAnuncios = 4000;
+
+// The motherboard goal and what the instructions say once it is reached.
+constexpr int32_t kMetaPlacasMadre = 150;
+constexpr std::string_view kMensajeMetaPlacasMadre =
+    "Felicidades, has completado todas las placas ahora Tavimbra se comprara un pc gamer :)";
+
+// Texts of the canvas.
+constexpr std::string_view kPrefijoMonedasTienda = "Monedas: ";
+constexpr std::string_view kTextoAnunciosEliminados = "Anuncios Eliminados";
+
+// Coin and motherboard sums wrap like the stored two's-complement int32 instead of overflowing.
+int32_t Envolver(int64_t valor) {
+  return static_cast<int32_t>(static_cast<uint32_t>(valor));
+}
+
+}  // namespace
+
+void GameManager::Describe(engine::ClassBuilder<GameManager>& c) {
+  c.Current("gameManager", &GameManager::gameManager)
+      .Field("Monedas", &GameManager::Monedas)
+      .Field("ComputadorasHackeadasTotales", &GameManager::ComputadorasHackeadasTotales)
+      .Field("AnunciosEliminadosComprado", &GameManager::AnunciosEliminadosComprado)
+      .Field("TiempoDeJuego", &GameManager::TiempoDeJuego)
+      .Field("PrimerAnuncioVisto", &GameManager::PrimerAnuncioVisto)
+      .Field("SegundoAnuncioVisto", &GameManager::SegundoAnuncioVisto)
+      .Field("TercerAnuncioVisto", &GameManager::TercerAnuncioVisto)
+      .Field("cargarYGuardar", &GameManager::cargarYGuardar)
+      .Field("EsElMenu", &GameManager::EsElMenu)
+      .Field("MonedasVisibles", &GameManager::MonedasVisibles)
+      .Field("ComputadorasHackeadas", &GameManager::ComputadorasHackeadas)
+      .Message("RestarMonedas", &GameManager::RestarMonedas)
+      .Operation("SumarMonedas", &GameManager::SumarMonedas)
+      .Operation("RestarMonedas", &GameManager::RestarMonedas)
+      .Operation("AumentarPlacasMadresTotales", &GameManager::AumentarPlacasMadresTotales)
+      .Operation("CargarDatos", &GameManager::CargarDatos)
+      .Operation("IniciarJuego", &GameManager::IniciarJuego)
+      .Operation("IrAlMenu", &GameManager::IrAlMenu)
+      .Operation("ComprarQuitarAnuncios", &GameManager::ComprarQuitarAnuncios)
+      .Operation("BorrarPartida", &GameManager::BorrarPartida)
+      .Operation("MostrarAnuncio", &GameManager::MostrarAnuncio)
+      .Operation("RecompensaAnuncio", &GameManager::RecompensaAnuncio);
+}
+
+void GameManager::OnCreate() {
+  gameManager = this;
+  cargarYGuardar = Object().Get<CargarYGuardar>();
+}
+
+void GameManager::OnFirstFrame() {
+  GetWorld().vSyncCount = kSincroVertical;
+  GetWorld().targetFrameRate = kFotogramasPorSegundo;
+  MonedasVisibles = Monedas;
+  CargarDatos();
+  if (auto* contador = ElementoDelCanvas(&CanvasScript::ComputadorasHackeadasTotales,
+                                         "ComputadorasHackeadasTotales")) {
+    contador->text =
+        std::to_string(ComputadorasHackeadasTotales) + "/" + std::to_string(kMetaPlacasMadre);
+  }
+  if (ComputadorasHackeadasTotales >= kMetaPlacasMadre) {
+    if (auto* instrucciones = ElementoDelCanvas(&CanvasScript::InstruccionesDePlacasMadre,
+                                                "InstruccionesDePlacasMadre")) {
+      instrucciones->text = kMensajeMetaPlacasMadre;
+    }
+  }
+}
+
+void GameManager::SumarMonedas(int32_t Cantidad) {
+  Monedas = Envolver(int64_t{Monedas} + Cantidad);
+  MonedasVisibles = Monedas;
+  EscribirMonedas();
+  Guardar();
+}
+
+void GameManager::RestarMonedas(int32_t Cantidad) {
+  Monedas = Envolver(int64_t{Monedas} - Cantidad);
+  MonedasVisibles = Monedas;
+  EscribirMonedas();
+  Guardar();
+}
+
+void GameManager::AumentarPlacasMadresTotales() {
+  ComputadorasHackeadasTotales = Envolver(int64_t{ComputadorasHackeadasTotales} + 1);
+  Guardar();
+}
+
+void GameManager::CargarDatos() {
+  EscribirMonedas();
+  if (AnunciosEliminadosComprado) MarcarAnunciosEliminados();
+}
+
+void GameManager::IniciarJuego() {
+  GetWorld().SetTimeScale(1);
+  if (EsElMenu || AnunciosEliminadosComprado) {
+    CargarEscena(Destino::NivelAleatorio);
+    return;
+  }
+  TiempoVolverAlMenu(Destino::NivelAleatorio);
+}
+
+void GameManager::IrAlMenu() {
+  GetWorld().SetTimeScale(1);
+  if (AnunciosEliminadosComprado) {
+    CargarEscena(Destino::Menu);
+    return;
+  }
+  TiempoVolverAlMenu(Destino::Menu);
+}
+
+engine::Routine GameManager::TiempoVolverAlMenu(Destino destino) {
+  MostrarAnuncio();
+  co_await engine::Wait(kEsperaCambioDeEscena);
+  GetWorld().SetTimeScale(1);
+  CargarEscena(destino);
+}
+
+void GameManager::ComprarQuitarAnuncios() {
+  if (AnunciosEliminadosComprado) {
+    MarcarAnunciosEliminados();
+    return;
+  }
+  if (Monedas < kPrecioQuitarAnuncios) {
+    SoundManager::Reproducir(&SoundManager::SonidoError);
+    return;
+  }
+  SoundManager::Reproducir(&SoundManager::SonidoKaching);
+  AnunciosEliminadosComprado = true;
+  RestarMonedas(kPrecioQuitarAnuncios);
+  MarcarAnunciosEliminados();
+  TiempoDeJuego = 0;
+  Guardar();
+}
+
+void GameManager::BorrarPartida() {
+  Monedas = 0;
+  AnunciosEliminadosComprado = false;
+  Guardar();
+}
+
+void GameManager::CargarEscena(Destino destino) {
+  const std::string_view escena =
+      destino == Destino::Menu
+          ? kEscenaMenu
+          : kNiveles[engine::Random::Range(0, static_cast<int>(kNiveles.size()))];
+  GetWorld().LoadScene(std::string(escena));
+}
+
+void GameManager::EscribirMonedas() {
+  if (auto* texto = ElementoDelCanvas(&CanvasScript::MonedasText, "MonedasText")) {
+    texto->text = std::to_string(Monedas);
+  }
+  if (auto* texto = ElementoDelCanvas(&CanvasScript::MonedasTiendaText, "MonedasTiendaText")) {
+    texto->text = std::string(kPrefijoMonedasTienda) + std::to_string(Monedas);
+  }
+}
+
+void GameManager::MarcarAnunciosEliminados() {
+  if (auto* boton = ElementoDelCanvas(&CanvasScript::BotonComprarQuitarAnuncios,
+                                      "BotonComprarQuitarAnuncios")) {
+    boton->interactable = false;
+  }
+  if (auto* texto =
+          ElementoDelCanvas(&CanvasScript::TextoEliminarAnuncios, "TextoEliminarAnuncios")) {
+    texto->text = kTextoAnunciosEliminados;
+  }
+}
+
+void GameManager::Guardar() {
+  if (CargarYGuardar* guardado = cargarYGuardar.Get()) {
+    guardado->Guardar(*this);
+  } else {
+    AvisarFalta("CargarYGuardar");
+  }
+}
+
+template <class T>
+T* GameManager::ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento,
+                                  std::string_view nombre) {
+  CanvasScript* canvas = CanvasScript::canvasScript.Get();
+  if (!canvas) {
+    AvisarFalta("CanvasScript");
+    return nullptr;
+  }
+  T* encontrado = (canvas->*elemento).Get();
+  if (!encontrado) AvisarFalta(nombre);
+  return encontrado;
+}
+
+void GameManager::AvisarFalta(std::string_view que) {
+  if (!faltasAvisadas_.emplace(que).second) return;
+  engine::LogDebug("GameManager: no ", que, " in scene ", GetWorld().SceneName(),
+                   "; that step is skipped");
+}
+
+}  // namespace caza

@@ -1,0 +1,14 @@
+// Keyboard and gamepad shortcuts for the canvas buttons: each action presses the first of its
+// buttons that is on screen.
+#include "platform/InputMap.h"
+
+namespace {
+
+// Resume comes first: while the pause panel shows, the key closes it; otherwise it pauses.
+const bool kControls = [] {
+  engine::InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
+  engine::InputMap::Bind("mute", {"BotonSilenciar"});
+  return true;
+}();
+
+}  // namespace

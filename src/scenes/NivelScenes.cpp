@@ -1,0 +1,81 @@
+// The three levels, one shared layout for now: the game manager, the sound manager, the camera
+// with its shake, the HUD with the coin balance and the pause panel, the level music and the
+// ground. The player, weapons, enemies and computers come with their own scene pieces.
+#include "scenes/SceneParts.h"
+
+namespace caza::escenas {
+namespace {
+
+using engine::UiAnchor;
+
+struct Colores {
+  engine::Color fondo;
+  engine::Color seguir;
+  engine::Color menu;
+  engine::Color ventana;
+};
+constexpr Colores kColor{{0.05f, 0.05f, 0.08f, 1},
+                         {0.16f, 0.62f, 0.28f, 1},
+                         {0.30f, 0.33f, 0.40f, 1},
+                         {0.13f, 0.15f, 0.22f, 1}};
+
+struct Disposicion {
+  Sitio pausa;
+  Sitio ventana;
+  Sitio titulo;
+  Sitio reanudar;
+  Sitio menu;
+  Sitio silenciar;
+};
+constexpr Disposicion kSitios{
+    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 640}},
+    {UiAnchor::Top, {0, 40}, {700, 100}},        {UiAnchor::Top, {0, 180}, {560, 120}},
+    {UiAnchor::Top, {0, 310}, {560, 120}},       {UiAnchor::Bottom, {0, -70}, {100, 100}},
+};
+
+struct Textos {
+  const char* titulo;
+  const char* reanudar;
+  const char* menu;
+};
+constexpr Textos kTextos{"Pausa", "Continuar", "Volver al menú"};
+constexpr float kLetraTitulo = 80;
+
+constexpr const char* kNiveles[] = {"Nivel1", "Nivel2", "Nivel3"};
+
+// The pause button freezes the game and opens the panel; resuming closes it again. Leaving for
+// the menu needs no closing: the scene goes.
+void Pausa(Lienzo& l) {
+  engine::UiButton& pausar = Boton(l, l.objeto, "BotonPausa", "", kSitios.pausa, {1, 1, 1, 1}, "icon_pause");
+  AlCanvas(l, pausar, "JuegoPausado");
+
+  engine::GameObject& panel = PanelModal(l, "PanelPausa");
+  AlPanel(pausar, panel, true);
+  engine::GameObject& ventana = Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kColor.ventana).Object();
+  Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
+  engine::UiButton& reanudar = Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kColor.seguir);
+  AlCanvas(l, reanudar, "JuegoDesPausado");
+  AlPanel(reanudar, panel, false);
+  AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kColor.menu), "VolverAlMenu");
+  BotonSilenciar(l, ventana, kSitios.silenciar);
+}
+
+void BuildNivel(engine::World& world) {
+  CrearGameManager(world, false);
+  engine::GameObject& sonidos = CrearSoundManager(world);
+  CrearCamara(world, kColor.fondo, true);
+  Lienzo l = CrearCanvas(world, sonidos);
+  CrearElementosDeProgreso(l, {.monedas = true});
+  Pausa(l);
+  CrearFade(l);
+  CrearMusicaFondo(world);
+  CrearSuelo(world);
+}
+
+const bool kScenes = [] {
+  for (const char* nivel : kNiveles) engine::Library::DefineScene(nivel, BuildNivel);
+  return true;
+}();
+
+}  // namespace
+}  // namespace caza::escenas

@@ -1,0 +1,94 @@
+#pragma once
+// Pieces the menu and level scenes share: the game manager object, the sound manager with the
+// shared sound templates, the camera, the canvas with its labelled buttons and texts, the fade
+// and the music objects.
+#include <string>
+
+#include "platform/Sprite.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace caza {
+
+class CanvasScript;
+
+namespace escenas {
+
+/// Reference pixels of every canvas; corner- and edge-anchored elements keep their places on
+/// wider phones (16:9 up to 20:9).
+inline constexpr engine::Vec2 kReferencia{1920, 1080};
+
+/// The game manager object, made first in every scene: a GameManager and its CargarYGuardar.
+engine::GameObject& CrearGameManager(engine::World& world, bool esElMenu);
+
+/// The sound manager with the five shared sound templates.
+engine::GameObject& CrearSoundManager(engine::World& world);
+
+/// The scene camera "MainCamera". With `conSacudida`, it looks through a rig "VirtualCamera"
+/// whose noise channel a CameraShake drives.
+engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool conSacudida);
+
+/// A canvas under construction: its object, its CanvasScript and the sound manager whose
+/// button sound every button plays when pressed.
+struct Lienzo {
+  engine::World& world;
+  engine::GameObject& objeto;
+  CanvasScript& canvas;
+  engine::GameObject& sonidos;
+};
+
+/// The canvas object "Canvas" with its CanvasScript.
+Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos);
+
+/// How a text or button sits in its parent, in reference pixels.
+struct Sitio {
+  engine::UiAnchor ancla;
+  engine::Vec2 desplazamiento;
+  engine::Vec2 tamano;
+};
+
+engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                      const std::string& texto, Sitio sitio, float letra,
+                      engine::UiAlign alineado = engine::UiAlign::Centre);
+engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                        const std::string& imagen, Sitio sitio, engine::Color color = {});
+
+/// A button that plays the button sound on every press; `etiqueta` (when not empty) is a child
+/// text "<nombre>Texto" across it.
+engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                        const std::string& etiqueta, Sitio sitio, engine::Color color,
+                        const std::string& imagen = {});
+/// Adds a click action `operacion` of the canvas's CanvasScript.
+void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion);
+
+/// A panel filling the canvas that dims what lies below and takes its pointers; hidden at first.
+engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre);
+/// A click action showing (`mostrar`) or hiding the panel `panel`.
+void AlPanel(engine::UiButton& boton, engine::GameObject& panel, bool mostrar);
+
+/// Which of the six progress elements the scene shows; the others are there, hidden.
+struct ProgresoVisible {
+  bool monedas = false;         ///< MonedasText, the bare balance.
+  bool monedasTienda = false;   ///< MonedasTiendaText, "Monedas: N".
+  bool placasMadre = false;     ///< ComputadorasHackeadasTotales and InstruccionesDePlacasMadre.
+  bool quitarAnuncios = false;  ///< BotonComprarQuitarAnuncios and TextoEliminarAnuncios.
+};
+/// The six elements the game manager writes, wired into the canvas.
+void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible);
+
+/// The mute button "BotonSilenciar", its icon and label following the mute flag.
+engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sitio);
+
+/// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest.
+void CrearFade(Lienzo& l);
+
+/// The level music object "MusicaFondo", kept alive across levels.
+void CrearMusicaFondo(engine::World& world);
+/// The menu music, which also ends the level music.
+void CrearMusicaMenu(engine::World& world);
+
+/// The level floor, walls and decoration.
+void CrearSuelo(engine::World& world);
+
+}  // namespace escenas
+}  // namespace caza

@@ -1,0 +1,136 @@
+#include "ui/CanvasScript.h"
+
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/World.h"
+#include "progress/GameManager.h"
+
+namespace caza {
+namespace {
+
+// The time scales of the pause and resume actions.
+struct Escalas {
+  float pausado;
+  float enJuego;
+};
+constexpr Escalas kEscala{0.0f, 1.0f};
+
+constexpr const char* kEscenaMenu = "Menu";
+
+const bool kRegistered = engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
+
+// A missing current instance is reported once per scene, so a button pressed again and again
+// does not flood the log.
+void FaltaActual(const char* clase, const char* accion) {
+  static std::string ultimaEscena;
+  static std::string ultimaClase;
+  const std::string& escena = engine::World::Current().SceneName();
+  if (escena == ultimaEscena && ultimaClase == clase) return;
+  ultimaEscena = escena;
+  ultimaClase = clase;
+  engine::LogDebug("CanvasScript.", accion, ": no current ", clase, " in scene ", escena, "; skipped");
+}
+
+GameManager* GameManagerActual(const char* accion) {
+  GameManager* gm = GameManager::gameManager.Get();
+  if (!gm) FaltaActual("GameManager", accion);
+  return gm;
+}
+
+}  // namespace
+
+void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
+  c.Current("canvasScript", &CanvasScript::canvasScript)
+      .Field("Arma1RevolverSeleccionada", &CanvasScript::Arma1RevolverSeleccionada)
+      .Field("Arma2EscopetaSeleccionada", &CanvasScript::Arma2EscopetaSeleccionada)
+      .Field("Arma3BazookaSeleccionada", &CanvasScript::Arma3BazookaSeleccionada)
+      .Field("Arma4GrenadeLuncherSeleccionada", &CanvasScript::Arma4GrenadeLuncherSeleccionada)
+      .Field("Arma5MachinegunSeleccionada", &CanvasScript::Arma5MachinegunSeleccionada)
+      .Field("NumeroDeMiniJuegoDefinido", &CanvasScript::NumeroDeMiniJuegoDefinido)
+      .Field("NumeroDeMiniJuego", &CanvasScript::NumeroDeMiniJuego)
+      .Field("Silenciar", &CanvasScript::Silenciar)
+      .Field("Controles", &CanvasScript::Controles)
+      .Field("BotonHackear", &CanvasScript::BotonHackear)
+      .Field("SaludText", &CanvasScript::SaludText)
+      .Field("MonedasText", &CanvasScript::MonedasText)
+      .Field("MonedasTiendaText", &CanvasScript::MonedasTiendaText)
+      .Field("MunicionText", &CanvasScript::MunicionText)
+      .Field("RevolverImage", &CanvasScript::RevolverImage)
+      .Field("EscopetaImage", &CanvasScript::EscopetaImage)
+      .Field("BazookaImage", &CanvasScript::BazookaImage)
+      .Field("GrenadeLuncherImage", &CanvasScript::GrenadeLuncherImage)
+      .Field("MachinegunImage", &CanvasScript::MachinegunImage)
+      .Field("Computador", &CanvasScript::Computador)
+      .Field("BotonHack", &CanvasScript::BotonHack)
+      .Field("IconosPantallaHack", &CanvasScript::IconosPantallaHack)
+      .Field("ComputadorasHackeadasText", &CanvasScript::ComputadorasHackeadasText)
+      .Field("ComputadorasHackeadasTextGUI", &CanvasScript::ComputadorasHackeadasTextGUI)
+      .Field("MainCamera", &CanvasScript::MainCamera)
+      .Field("BotonComprarQuitarAnuncios", &CanvasScript::BotonComprarQuitarAnuncios)
+      .Field("TextoEliminarAnuncios", &CanvasScript::TextoEliminarAnuncios)
+      .Field("PanelGameOver", &CanvasScript::PanelGameOver)
+      .Field("InstruccionesDePlacasMadre", &CanvasScript::InstruccionesDePlacasMadre)
+      .Field("ComputadorasHackeadasTotales", &CanvasScript::ComputadorasHackeadasTotales)
+      .Field("NumeroDeComputadoraActiva", &CanvasScript::NumeroDeComputadoraActiva)
+      .Operation("JuegoPausado", &CanvasScript::JuegoPausado)
+      .Operation("JuegoDesPausado", &CanvasScript::JuegoDesPausado)
+      .Operation("VolverAlMenu", &CanvasScript::VolverAlMenu)
+      .Operation("GMIniciarJuego", &CanvasScript::GMIniciarJuego)
+      .Operation("GMComprarEliminarAnuncios", &CanvasScript::GMComprarEliminarAnuncios)
+      .Operation("BorrarPartida", &CanvasScript::BorrarPartida)
+      .Operation("SilenciarJuego", &CanvasScript::SilenciarJuego)
+      .Operation("AbrirURL", &CanvasScript::AbrirURL)
+      .Operation("CerrarJuego", &CanvasScript::CerrarJuego);
+}
+
+void CanvasScript::OnCreate() {
+  canvasScript = this;
+  MainCamera = engine::Camera::Main(GetWorld());
+}
+
+// Runs after the game manager's first frame (it is made first in every scene).
+void CanvasScript::OnFirstFrame() {
+  // Weapon restore: the weapon controls re-select the remembered weapon here.
+}
+
+void CanvasScript::JuegoPausado() { GetWorld().SetTimeScale(kEscala.pausado); }
+
+void CanvasScript::JuegoDesPausado() { GetWorld().SetTimeScale(kEscala.enJuego); }
+
+void CanvasScript::VolverAlMenu() {
+  if (GameManager* gm = GameManagerActual("VolverAlMenu")) gm->IrAlMenu();
+}
+
+void CanvasScript::GMIniciarJuego() {
+  if (GameManager* gm = GameManagerActual("GMIniciarJuego")) gm->IniciarJuego();
+}
+
+void CanvasScript::GMComprarEliminarAnuncios() {
+  if (GameManager* gm = GameManagerActual("GMComprarEliminarAnuncios")) gm->ComprarQuitarAnuncios();
+}
+
+// The menu is requested first: the load comes after this frame, so the resets below still run
+// against this scene's game manager and shops.
+void CanvasScript::BorrarPartida() {
+  GetWorld().LoadScene(kEscenaMenu);
+  if (GameManager* gm = GameManagerActual("BorrarPartida")) gm->BorrarPartida();
+  // The weapon shop and the skin shop reset their files here once they exist.
+  engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaScript; weapon shop not reset");
+  engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaSkinsScript; skin shop not reset");
+}
+
+void CanvasScript::SilenciarJuego() {
+  if (!MainCamera) engine::LogDebug("CanvasScript.SilenciarJuego: no main camera in scene ", GetWorld().SceneName());
+  Silenciar = !Silenciar;
+  GetWorld().GetService<engine::Audio>().SetPaused(Silenciar);
+}
+
+void CanvasScript::AbrirURL() { engine::Platform::OpenUrl(engine::Settings::Get().privacyPolicyUrl); }
+
+void CanvasScript::CerrarJuego() { engine::Platform::Quit(); }
+
+}  // namespace caza

@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Registry.h"
+#include "platform/Ui.h"
+
+namespace caza {
+
+/// The screen overlay of a scene: the texts, images, buttons and panels other components write,
+/// and the actions the canvas buttons invoke.
+class CanvasScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<CanvasScript>& c);
+
+  // Class-level.
+  static inline engine::Handle<CanvasScript> canvasScript;
+  static inline bool Arma1RevolverSeleccionada = true;
+  static inline bool Arma2EscopetaSeleccionada = false;
+  static inline bool Arma3BazookaSeleccionada = false;
+  static inline bool Arma4GrenadeLuncherSeleccionada = false;
+  static inline bool Arma5MachinegunSeleccionada = false;
+  static inline bool NumeroDeMiniJuegoDefinido = false;
+  static inline int32_t NumeroDeMiniJuego = 0;
+  static inline bool Silenciar = false;
+
+  // Canvas elements (scene data). Any of them may be missing in a scene that does not use it.
+  engine::ObjectHandle Controles;
+  engine::ObjectHandle BotonHackear;
+  engine::Handle<engine::UiText> SaludText;
+  engine::Handle<engine::UiText> MonedasText;
+  engine::Handle<engine::UiText> MonedasTiendaText;
+  engine::Handle<engine::UiText> MunicionText;
+  engine::Handle<engine::UiImage> RevolverImage;
+  engine::Handle<engine::UiImage> EscopetaImage;
+  engine::Handle<engine::UiImage> BazookaImage;
+  engine::Handle<engine::UiImage> GrenadeLuncherImage;
+  engine::Handle<engine::UiImage> MachinegunImage;
+  engine::ObjectHandle Computador;
+  engine::Handle<engine::UiButton> BotonHack;
+  engine::ObjectHandle IconosPantallaHack;
+  engine::Handle<engine::UiText> ComputadorasHackeadasText;
+  engine::Handle<engine::UiText> ComputadorasHackeadasTextGUI;
+  engine::Handle<engine::Camera> MainCamera;
+  engine::Handle<engine::UiButton> BotonComprarQuitarAnuncios;
+  engine::Handle<engine::UiText> TextoEliminarAnuncios;
+  engine::ObjectHandle PanelGameOver;
+  engine::Handle<engine::UiText> InstruccionesDePlacasMadre;
+  engine::Handle<engine::UiText> ComputadorasHackeadasTotales;
+  int32_t NumeroDeComputadoraActiva = 0;
+
+  // Menu and pause actions.
+  void JuegoPausado();
+  void JuegoDesPausado();
+  void VolverAlMenu();
+  void GMIniciarJuego();
+  void GMComprarEliminarAnuncios();
+  void BorrarPartida();
+  void SilenciarJuego();
+  void AbrirURL();
+  void CerrarJuego();
+
+  // Weapon controls (defined with the weapons, in CanvasScriptArmas.cpp, and registered there
+  // through DescribeArmas).
+  static void DescribeArmas(engine::ClassBuilder<CanvasScript>& c);
+  void PlayerDispara();
+  void PlayerSueltaDispara();
+  void UsarElCuchillo();
+  void CambiarArma(int32_t NumeroArma);
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+};
+
+}  // namespace caza

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Registry.h"
+
+namespace caza {
+
+/// Uncovers the scene when it starts: sets the fade's "FadeSale" trigger on its first frame.
+class FadeScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<FadeScript>& c);
+
+  /// The animation controller of this object, taken when it is created.
+  engine::Handle<engine::Animator> animator;
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+};
+
+}  // namespace caza

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Registry.h"
+
+namespace caza {
+
+/// Keeps one level music playing across scene changes: the first music object survives scene
+/// loads, and any later one removes itself.
+class MusicaFondoScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<MusicaFondoScript>& c);
+
+  /// The music object kept alive now; none at process start and once it is removed.
+  static inline engine::ObjectHandle instance;
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace caza

@@ -1,0 +1,24 @@
+#include "ui/MusicaMenuScript.h"
+
+#include "platform/World.h"
+
+namespace caza {
+namespace {
+
+constexpr const char* kObjetoMusicaFondo = "MusicaFondo";
+
+const bool kRegistered =
+    engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
+
+}  // namespace
+
+void MusicaMenuScript::Describe(engine::ClassBuilder<MusicaMenuScript>& c) {
+  c.Field("MusicaFondo", &MusicaMenuScript::MusicaFondo);
+}
+
+void MusicaMenuScript::OnFirstFrame() {
+  MusicaFondo = GetWorld().Find(kObjetoMusicaFondo);
+  if (engine::GameObject* musica = MusicaFondo.Get()) musica->Remove();
+}
+
+}  // namespace caza
