@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/UiButton.h"
 #include "platform/UiElement.h"
 
 namespace engine {
@@ -111,15 +112,23 @@ void Animator::ApplyFrame() const {
       break;
     }
   }
-  Sprite* sprite = Object().Get<Sprite>();
-  if (sprite && !frame->image.empty())
-    sprite->image = frame->image;
-  if (!frame->color)
-    return;
-  if (sprite) {
-    sprite->color = *frame->color;
+  // A clip drives the object's sprite, or else its UI image or button (the computer screen's
+  // icons, its hack button, the fade).
+  if (Sprite* sprite = Object().Get<Sprite>()) {
+    if (!frame->image.empty())
+      sprite->image = frame->image;
+    if (frame->color)
+      sprite->color = *frame->color;
   } else if (UiImage* image = Object().Get<UiImage>()) {
-    image->color = *frame->color;
+    if (!frame->image.empty())
+      image->image = frame->image;
+    if (frame->color)
+      image->color = *frame->color;
+  } else if (UiButton* button = Object().Get<UiButton>()) {
+    if (!frame->image.empty())
+      button->image = frame->image;
+    if (frame->color)
+      button->color = *frame->color;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Sprite.h"
 
+#include "platform/UiButton.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -84,12 +86,15 @@ bool SpriteQuery(World& world, const std::vector<std::string>& args, FieldValue&
       out = s->visible && s->Enabled();
     return true;
   }
-  const UiImage* image = o->Get<UiImage>();
-  if (image && (what == "color" || what == "visible")) {
+  // UI pictures (images and buttons) answer for their colour and visibility too.
+  const UiElement* picture = o->Get<UiImage>();
+  if (!picture)
+    picture = o->Get<UiButton>();
+  if (picture && (what == "color" || what == "visible")) {
     if (what == "color")
-      out = FieldTraits<Color>::Read(image->color);
+      out = FieldTraits<Color>::Read(picture->color);
     if (what == "visible")
-      out = image->Enabled();
+      out = picture->Enabled();
     return true;
   }
   error = "no sprite on " + args[0];

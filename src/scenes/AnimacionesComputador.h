@@ -1,0 +1,16 @@
+#pragma once
+// The computer screen's animations: its icons ("Hackear", true while a hack runs) and its hack
+// button ("Normal", back to its resting look once a hack is counted).
+#include <memory>
+
+#include "platform/Animator.h"
+
+namespace caza::escenas {
+
+/// Icons idling through the screen's pictures; while "Hackear" is true, the progress bar fills
+/// and then holds full.
+std::shared_ptr<const engine::AnimatorController> ControladorIconosPantallaHack();
+/// The hack button: a short flash and its resting look whenever "Normal" is fired.
+std::shared_ptr<const engine::AnimatorController> ControladorBotonHack();
+
+}  // namespace caza::escenas
