@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,7 +46,9 @@ struct Scene {
 const Scene& LoadScene() {
   static const Scene scene = [] {
     Scene s;
-    std::ifstream in(CAZA_SHARED_DIR "/bench/physics-scene.txt");
+    // The shared scene file sits beside the checkout; CAZA_PHYSICS_SCENE names another copy.
+    const char* path = std::getenv("CAZA_PHYSICS_SCENE");
+    std::ifstream in(path ? path : CAZA_SHARED_DIR "/bench/physics-scene.txt");
     if (!in) std::fprintf(stderr, "physics bench: cannot open the scene file\n");
     std::string line;
     while (std::getline(in, line)) {
@@ -126,6 +129,10 @@ b2Body* AddBox(b2World& w, b2BodyType type, float x, float y, float hx, float hy
 }
 
 void BM_PhysicsBareBox2D(benchmark::State& state) {
+  if (LoadScene().dyn.empty()) {
+    state.SkipWithError("no physics scene to step (set CAZA_PHYSICS_SCENE)");
+    return;
+  }
   const Scene& s = LoadScene();
   const double before = ResidentMB();
   b2World world(b2Vec2(0, 0));
@@ -210,6 +217,10 @@ GameObject& AddObject(World& world, const Area& box, bool trigger) {
 }
 
 void BM_PhysicsEngine(benchmark::State& state) {
+  if (LoadScene().dyn.empty()) {
+    state.SkipWithError("no physics scene to step (set CAZA_PHYSICS_SCENE)");
+    return;
+  }
   const Scene& s = LoadScene();
   const double before = ResidentMB();
   World world;
