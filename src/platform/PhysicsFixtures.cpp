@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Physics.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/PhysicsInternal.h"
 
 namespace engine {
@@ -39,14 +40,17 @@ bool SameBody(const Collider& a, const Collider& b) {
   const GameObject* oa = &a.Object();
   const GameObject* ob = &b.Object();
   if (oa == ob) return true;
-  auto partOf = [](const Collider& child, const GameObject* ancestor) {
-    if (child.body_ && child.body_->rb) return false;
-    for (const GameObject* p = child.Object().Parent(); p; p = p->Parent()) {
-      if (p == ancestor) return true;
+  // A collider without a rigid body of its own is part of the nearest ancestor that has one, and
+  // of nothing above it: a grenade's zone belongs to the grenade, not to the enemy it sticks to.
+  auto owner = [](const GameObject* o) -> const GameObject* {
+    for (; o; o = o->Parent()) {
+      if (o->Get<Rigidbody2D>()) return o;
     }
-    return false;
+    return nullptr;
   };
-  return partOf(a, ob) || partOf(b, oa);
+  const GameObject* wa = owner(oa);
+  const GameObject* wb = owner(ob);
+  return (wa && wa == wb) || wa == ob || wb == oa;
 }
 
 void Physics::ColliderOn(Collider& c) {

@@ -1,5 +1,6 @@
 // The menu: play, buy the advert removal, delete the saved game (after a confirmation), mute,
 // privacy policy and quit; the coin balance and the motherboard goal.
+#include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -89,6 +90,7 @@ void BuildMenu(engine::World& world) {
   CrearGameManager(world, true);
   engine::GameObject& sonidos = CrearSoundManager(world);
   CrearCamara(world, kColor.fondo, false);
+  CrearJugadorDelMenu(world);
   Lienzo l = CrearCanvas(world, sonidos);
 
   Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kColor.fondo).Stretch();

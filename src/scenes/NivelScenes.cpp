@@ -1,6 +1,7 @@
 // The three levels, one shared layout for now: the game manager, the sound manager, the camera
 // with its shake, the HUD with the coin balance and the pause panel, the level music and the
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
+#include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -66,6 +67,7 @@ void BuildNivel(engine::World& world) {
   CrearCamara(world, kColor.fondo, true);
   Lienzo l = CrearCanvas(world, sonidos);
   CrearElementosDeProgreso(l, {.monedas = true});
+  CrearCombate(l);
   Pausa(l);
   CrearFade(l);
   CrearMusicaFondo(world);

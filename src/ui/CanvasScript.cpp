@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "progress/GameManager.h"
+#include "ui/CanvasScriptArmas.h"
 
 namespace caza {
 namespace {
@@ -94,7 +95,7 @@ void CanvasScript::OnCreate() {
 
 // Runs after the game manager's first frame (it is made first in every scene).
 void CanvasScript::OnFirstFrame() {
-  // Weapon restore: the weapon controls re-select the remembered weapon here.
+  RestaurarArmaSeleccionada(*this);
 }
 
 void CanvasScript::JuegoPausado() { GetWorld().SetTimeScale(kEscala.pausado); }

@@ -220,5 +220,20 @@ TEST_F(PhysicsTest, LeftFacingEnemyIsHitWhereItStands) {
   EXPECT_NEAR(hitAt, 3.9f, 0.11f);  // its front edge at the mirrored face, x = 4
 }
 
+TEST_F(PhysicsTest, ChildColliderBelongsOnlyToTheNearestBodyAboveIt) {
+  // A grenade stuck to an enemy (parented to it) explodes: its zone, a child without a body of
+  // its own, is part of the grenade and must still meet the enemy carrying the grenade.
+  GameObject& enemy = Box("Enemy", {0, 0}, {1, 2}, false, BodyType::Kinematic);
+  GameObject& grenade = Box("Grenade", {0, 0}, {0.2f, 0.2f}, true, BodyType::Kinematic, &enemy);
+  GameObject& zone = Box("Zone", {0, 0}, {3, 3}, true, std::nullopt, &grenade);
+  zone.Get<BoxCollider2D>()->SetEnabled(false);
+  Watch(enemy);
+  Steps(2);
+  EXPECT_THAT(Take(), ElementsAre("Enemy+Grenade"));
+  zone.Get<BoxCollider2D>()->SetEnabled(true);
+  Steps(2);
+  EXPECT_THAT(Take(), ElementsAre("Enemy+Zone"));
+}
+
 }  // namespace
 }  // namespace physics_test

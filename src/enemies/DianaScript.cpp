@@ -1,0 +1,46 @@
+#include "enemies/DianaScript.h"
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace caza {
+namespace {
+
+constexpr double kDestello = 0.15;  // seconds a hit shows
+
+const bool kRegistered = engine::RegisterClass<DianaScript>("DianaScript", DianaScript::Describe);
+
+}  // namespace
+
+void DianaScript::Describe(engine::ClassBuilder<DianaScript>& c) {
+  c.Field("Impactos", &DianaScript::Impactos)
+      .Field("DanoRecibido", &DianaScript::DanoRecibido)
+      .Field("UltimoDano", &DianaScript::UltimoDano)
+      .Field("Velocidad", &DianaScript::Velocidad)
+      .Field("ColorNormal", &DianaScript::ColorNormal)
+      .Field("ColorGolpe", &DianaScript::ColorGolpe)
+      .Message("DanoEnemy", &DianaScript::DanoEnemy);
+}
+
+void DianaScript::DanoEnemy(float Dano) {
+  ++Impactos;
+  DanoRecibido += Dano;
+  UltimoDano = Dano;
+  // A new hit restarts the flash rather than letting an older one end it early.
+  StopAllRoutines();
+  Destello();
+}
+
+engine::Routine DianaScript::Destello() {
+  engine::Sprite* sprite = Object().Get<engine::Sprite>();
+  if (sprite) sprite->color = ColorGolpe;
+  co_await engine::Wait(kDestello);
+  if (engine::Sprite* s = Object().Get<engine::Sprite>()) s->color = ColorNormal;
+}
+
+void DianaScript::OnFrame() {
+  if (Velocidad.x == 0 && Velocidad.y == 0) return;
+  Object().SetPosition(Object().Position().XY() + Velocidad * GetWorld().DeltaTime());
+}
+
+}  // namespace caza

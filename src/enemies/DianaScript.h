@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Registry.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
+
+namespace caza {
+
+/// A practice target standing in for the enemies: it takes "DanoEnemy", counts the hits, and
+/// flashes its sprite for a moment at each one. It may drift at a steady velocity.
+class DianaScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<DianaScript>& c);
+
+  int32_t Impactos = 0;     ///< "DanoEnemy" messages taken.
+  float DanoRecibido = 0;   ///< Their damage, added up.
+  float UltimoDano = 0;
+  engine::Vec2 Velocidad;   ///< World units per second (scene data).
+  engine::Color ColorNormal;
+  engine::Color ColorGolpe{1, 0.25f, 0.25f, 1};
+
+  /// Receiver of "DanoEnemy".
+  void DanoEnemy(float Dano);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  engine::Routine Destello();
+};
+
+}  // namespace caza

@@ -1,0 +1,23 @@
+#include "player/CuchilloScript.h"
+
+#include "platform/GameObject.h"
+#include "weapons/Sacudida.h"
+
+namespace caza {
+namespace {
+const bool kRegistered = engine::RegisterClass<CuchilloScript>("CuchilloScript", CuchilloScript::Describe);
+}  // namespace
+
+void CuchilloScript::Describe(engine::ClassBuilder<CuchilloScript>& c) {
+  c.Field("DanoCuchillo", &CuchilloScript::DanoCuchillo).Operation("Desactiva", &CuchilloScript::Desactiva);
+}
+
+void CuchilloScript::Desactiva() { Object().SetActive(false); }
+
+void CuchilloScript::OnTriggerBegin(engine::Collider& other) {
+  if (other.Object().tag != "Enemy") return;
+  other.Object().Send("DanoEnemy", DanoCuchillo);
+  PedirSacudida("CuchilloScript");
+}
+
+}  // namespace caza

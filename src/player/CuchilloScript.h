@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Collider.h"
+#include "platform/Component.h"
+#include "platform/Registry.h"
+
+namespace caza {
+
+/// One of the player's two knives: out only during a swing, it hurts the enemies it touches.
+class CuchilloScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<CuchilloScript>& c);
+
+  float DanoCuchillo = 0;  ///< Damage of each contact (scene data).
+
+  /// Puts the knife away; the end of its "Attack" clip calls it.
+  void Desactiva();
+
+ protected:
+  void OnTriggerBegin(engine::Collider& other) override;
+};
+
+}  // namespace caza

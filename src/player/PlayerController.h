@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Registry.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
+#include "platform/UiJoystick.h"
+#include "platform/World.h"
+
+namespace caza {
+
+/// The player character of a level: runs under the joystick, faces the way it runs, keeps the
+/// health (class-level, so it survives scene loads), takes hits, heals, dies, swings the knife.
+class PlayerController : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<PlayerController>& c);
+
+  // Class-level.
+  static inline engine::Handle<PlayerController> playerController;
+  static inline int32_t Salud = 0;
+
+  // Scene data.
+  engine::ObjectHandle HurtPlayer;
+  float speed = 0;
+  engine::Handle<engine::UiJoystick> joystick;
+  engine::ObjectHandle WeaponsPadre;
+  engine::ObjectHandle Cuchillo1;
+  engine::ObjectHandle Cuchillo2;
+  engine::TemplateRef SonidoCuchillo = nullptr;
+  engine::ObjectHandle Skins;
+
+  /// Receiver of "DanoPlayer".
+  void DanoPlayer(int32_t Dano);
+  /// Receiver of "RecuperaSalud"; no ceiling.
+  void RecuperaSalud(int32_t Cantidad);
+  /// Toggles the facing and turns the weapon in hand along the player's x axis.
+  void Flip();
+  /// The knife swing; does nothing while either knife is still out.
+  void UsaCuchillo();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+
+ private:
+  engine::Routine ReactivaHurtPlayer();
+  engine::Routine GameOver();
+  void MostrarSalud() const;
+
+  engine::Handle<engine::Sprite> sprite_;
+  engine::Handle<engine::Animator> animator_;
+  engine::Handle<engine::BoxCollider2D> boxCollider_;
+  engine::Handle<engine::Rigidbody2D> rigidbody_;
+  engine::Handle<engine::AudioSource> audioSource_;
+  engine::Vec2 _movement;
+  bool _facingRight = true;
+};
+
+}  // namespace caza

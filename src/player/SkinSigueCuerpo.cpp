@@ -1,0 +1,23 @@
+#include "player/SkinSigueCuerpo.h"
+
+#include "platform/GameObject.h"
+
+namespace caza {
+namespace {
+const bool kRegistered = engine::RegisterClass<SkinSigueCuerpo>("SkinSigueCuerpo", SkinSigueCuerpo::Describe);
+}  // namespace
+
+void SkinSigueCuerpo::Describe(engine::ClassBuilder<SkinSigueCuerpo>& c) {
+  c.Field("Cuerpo", &SkinSigueCuerpo::Cuerpo).Field("Arte", &SkinSigueCuerpo::Arte);
+}
+
+void SkinSigueCuerpo::OnFrame() {
+  const engine::Sprite* cuerpo = Cuerpo.Get();
+  engine::Sprite* propio = Object().Get<engine::Sprite>();
+  if (!cuerpo || !propio) return;
+  const std::string& imagen = cuerpo->image;
+  const size_t barra = imagen.find('/');
+  propio->image = barra == std::string::npos ? Arte : Arte + imagen.substr(barra);
+}
+
+}  // namespace caza

@@ -1,0 +1,49 @@
+// What a level adds for combat until the enemies come: the player, the weapon HUD and a few
+// practice targets to try the weapons on.
+#include "enemies/DianaScript.h"
+#include "platform/Collider.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/Sprite.h"
+#include "scenes/HudArmas.h"
+#include "scenes/PlayerPrefab.h"
+#include "weapons/WeaponsScript.h"
+
+namespace caza::escenas {
+namespace {
+
+struct Diana {
+  engine::Vec2 caja;
+  engine::Color color;
+  int32_t orden;
+};
+constexpr Diana kDiana{{0.8f, 0.9f}, {1.0f, 0.85f, 0.45f, 1}, 1};
+
+constexpr engine::Vec2 kDianasDelNivel[] = {{6, 2}, {-7, -3}, {8, -4}};
+
+}  // namespace
+
+void CrearDianas(engine::World& world, WeaponsScript& armas, std::initializer_list<engine::Vec2> posiciones) {
+  int n = 0;
+  for (engine::Vec2 p : posiciones) {
+    engine::GameObject& o = world.CreateObject("Diana" + std::to_string(++n));
+    o.tag = "Enemy";
+    o.layer = engine::PhysicsLayers::Index("Enemy");
+    o.SetPosition(p);
+    auto* s = o.Add<engine::Sprite>();
+    s->image = "enemy/idle";
+    s->color = kDiana.color;
+    s->sortingOrder = kDiana.orden;
+    o.Add<engine::BoxCollider2D>()->SetSize(kDiana.caja);
+    o.Add<DianaScript>()->ColorNormal = kDiana.color;
+    armas.Enemigos.emplace_back(&o);
+  }
+}
+
+void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
+  engine::UiJoystick& stick = CrearHudArmas(l);
+  Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
+  SeguirAlJugador(l.world, jugador.objeto);
+  CrearDianas(l.world, *jugador.armas, {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
+}
+
+}  // namespace caza::escenas

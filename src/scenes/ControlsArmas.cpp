@@ -1,0 +1,18 @@
+// Keyboard and gamepad shortcuts for the weapon buttons.
+#include "platform/InputMap.h"
+
+namespace {
+
+const bool kControls = [] {
+  engine::InputMap::Bind("fire", {"BotonDisparar"});
+  engine::InputMap::Bind("knife", {"BotonCuchillo"});
+  engine::InputMap::Bind("weapon1", {"Arma1"});
+  engine::InputMap::Bind("weapon2", {"Arma2"});
+  engine::InputMap::Bind("weapon3", {"Arma3"});
+  engine::InputMap::Bind("weapon4", {"Arma4"});
+  engine::InputMap::Bind("weapon5", {"Arma5"});
+  engine::InputMap::Bind("wheel", {"Arma1", "Arma2", "Arma3", "Arma4", "Arma5"});
+  return true;
+}();
+
+}  // namespace

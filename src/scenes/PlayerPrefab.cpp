@@ -1,0 +1,172 @@
+// The player object: body and skin sprites, the hurt box, the weapons under "WeaponsPadre", the
+// two knives and the sounds.
+#include "scenes/PlayerPrefab.h"
+
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Sprite.h"
+#include "player/CuchilloScript.h"
+#include "player/PlayerController.h"
+#include "player/SkinSigueCuerpo.h"
+#include "scenes/ArmasAnimaciones.h"
+#include "weapons/ArmasTabla.h"
+#include "weapons/WeaponsScript.h"
+
+namespace caza::escenas {
+namespace {
+
+using engine::Vec2;
+
+struct Ajustes {
+  float speed;         ///< World units per second.
+  float range;         ///< Line-of-sight ray.
+  float distance;      ///< Detection radius.
+  float danoCuchillo;  ///< Per knife contact.
+  Vec2 cuerpo;         ///< The player's box collider.
+  Vec2 herida;         ///< The hurt box.
+  Vec2 cuchillo;       ///< Each knife's trigger.
+  float alcanceCuchillo;  ///< Knife offset from the player's centre.
+  engine::Vec3 manos;  ///< Where WeaponsPadre sits on the player.
+};
+constexpr Ajustes kAjustes{5.0f, 12.0f, 7.0f, 15.0f, {0.6f, 0.9f}, {0.5f, 0.8f}, {0.75f, 0.75f}, 0.7f, {0, -0.1f, 0}};
+
+struct Orden {
+  int32_t cuerpo, skin, arma, cuchillo;
+};
+constexpr Orden kOrden{2, 3, 4, 4};
+
+// The weapon art of weapons 1 to 5 and how far up its local axis the muzzle lies.
+struct ArteArma {
+  const char* imagen;
+  float boca;  ///< World units from the grip (the art's pivot) to the muzzle.
+};
+constexpr ArteArma kArteArmas[] = {
+    {"revolver", 0.5625f}, {"shotgun", 0.6875f}, {"bazooka", 0.6875f}, {"grenade_launcher", 0.625f}, {"machinegun", 0.6875f},
+};
+
+struct Sonidos {
+  const char* plantillaCuchillo;
+  const char* clipCuchillo;
+  const char* clipHerida;
+};
+constexpr Sonidos kSonidos{"SonidoCuchillo", "knife", "hurt"};
+constexpr const char* kCapaHerida = "HurtPlayer";
+
+engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
+  auto* s = o.Add<engine::Sprite>();
+  s->image = imagen;
+  s->sortingOrder = orden;
+  return *s;
+}
+
+engine::BoxCollider2D& Caja(engine::GameObject& o, Vec2 tamano, bool trigger) {
+  auto* c = o.Add<engine::BoxCollider2D>();
+  c->SetSize(tamano);
+  c->SetTrigger(trigger);
+  return *c;
+}
+
+engine::GameObject& Cuchillo(engine::World& world, engine::GameObject& jugador, const char* nombre, float lado) {
+  engine::GameObject& k = world.CreateObject(nombre, &jugador);
+  k.layer = jugador.layer;
+  k.SetLocalPosition({lado * kAjustes.alcanceCuchillo, 0, 0});
+  Dibujo(k, "knife/swing0", kOrden.cuchillo).flipX = lado < 0;
+  k.Add<engine::Animator>()->SetController(ControladorCuchillo());
+  Caja(k, kAjustes.cuchillo, true);
+  k.Add<CuchilloScript>()->DanoCuchillo = kAjustes.danoCuchillo;
+  k.SetActive(false);
+  return k;
+}
+
+WeaponsScript& Armas(engine::World& world, engine::GameObject& jugador, engine::GameObject& skins) {
+  engine::GameObject& padre = world.CreateObject("WeaponsPadre", &jugador);
+  padre.SetLocalPosition(kAjustes.manos);
+  auto* armas = padre.Add<WeaponsScript>();
+  armas->Player = &jugador;
+  armas->PlayerSkins = &skins;
+  armas->Range = kAjustes.range;
+  armas->distance = kAjustes.distance;
+  armas->SetLayer(engine::LayerMask::Of({"Ground", "Enemy"}));
+  const auto& plantillas = PlantillasDeProyectiles();
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const ArmaFila& fila = kArmas[i];
+    engine::GameObject& arma = world.CreateObject(fila.arma, &padre);
+    Dibujo(arma, kArteArmas[i].imagen, kOrden.arma);
+    engine::GameObject& boca = world.CreateObject(fila.firePoint, &arma);
+    boca.SetLocalPosition({0, kArteArmas[i].boca, 0});
+    arma.SetActive(false);
+    armas->*fila.objeto = &arma;
+    armas->*fila.puntoDeDisparo = &boca;
+    armas->*fila.proyectil = plantillas[i];
+  }
+  return *armas;
+}
+
+}  // namespace
+
+void ConfigurarCapasDeCombate() {
+  using engine::PhysicsLayers;
+  const int herida = PhysicsLayers::Define(kCapaHerida);
+  const int jugador = PhysicsLayers::Index("Player");
+  const int proyectil = PhysicsLayers::Index("Projectile");
+  PhysicsLayers::SetCollides(proyectil, jugador, false);
+  PhysicsLayers::SetCollides(proyectil, proyectil, false);
+  PhysicsLayers::SetCollides(proyectil, herida, false);
+  for (const char* otra : {"Default", "Ground", "Player", kCapaHerida}) {
+    PhysicsLayers::SetCollides(herida, PhysicsLayers::Index(otra), false);
+  }
+}
+
+Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick, bool conArmas) {
+  ConfigurarCapasDeCombate();
+  engine::GameObject& jugador = world.CreateObject("Player");
+  jugador.tag = "Player";
+  jugador.layer = engine::PhysicsLayers::Index("Player");
+  jugador.SetPosition(posicion);
+  engine::Sprite& cuerpo = Dibujo(jugador, "player/idle", kOrden.cuerpo);
+  jugador.Add<engine::Animator>()->SetController(ControladorJugador());
+  Caja(jugador, kAjustes.cuerpo, false);
+  auto* rb = jugador.Add<engine::Rigidbody2D>();
+  rb->SetGravityScale(0);
+  rb->SetFixedRotation(true);
+  jugador.Add<engine::AudioSource>(kSonidos.clipHerida)->playOnCreate = false;
+
+  engine::GameObject& skins = world.CreateObject("Skins", &jugador);
+  Dibujo(skins, "player_skin/idle", kOrden.skin);
+  auto* sigue = skins.Add<SkinSigueCuerpo>();
+  sigue->Cuerpo = &cuerpo;
+  sigue->Arte = "player_skin";
+
+  engine::GameObject& herida = world.CreateObject("HurtPlayer", &jugador);
+  herida.tag = "Player";
+  herida.layer = engine::PhysicsLayers::Index(kCapaHerida);
+  Caja(herida, kAjustes.herida, true);
+
+  WeaponsScript* armas = conArmas ? &Armas(world, jugador, skins) : nullptr;
+
+  auto* pc = jugador.Add<PlayerController>();
+  pc->speed = kAjustes.speed;
+  pc->joystick = joystick;
+  pc->HurtPlayer = &herida;
+  if (armas) pc->WeaponsPadre = &armas->Object();
+  pc->Skins = &skins;
+  pc->Cuchillo1 = &Cuchillo(world, jugador, "Cuchillo1", 1);
+  pc->Cuchillo2 = &Cuchillo(world, jugador, "Cuchillo2", -1);
+  pc->SonidoCuchillo = PlantillaDeSonido(kSonidos.plantillaCuchillo, kSonidos.clipCuchillo);
+  return {jugador, *pc, armas};
+}
+
+void CrearJugadorDelMenu(engine::World& world) { CrearJugador(world, {}, nullptr, false); }
+
+void SeguirAlJugador(engine::World& world, engine::GameObject& jugador) {
+  engine::GameObject* rig = world.FindAny("VirtualCamera");
+  if (engine::CameraRig* r = rig ? rig->Get<engine::CameraRig>() : nullptr) r->follow = &jugador;
+}
+
+}  // namespace caza::escenas

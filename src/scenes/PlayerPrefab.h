@@ -1,0 +1,53 @@
+#pragma once
+// Scene pieces of the player and its weapons: the projectile and sound templates, the player
+// object, the practice targets and the physics layers of combat.
+#include <array>
+#include <initializer_list>
+
+#include "platform/Math.h"
+#include "platform/UiJoystick.h"
+#include "platform/World.h"
+#include "scenes/SceneParts.h"
+
+namespace caza {
+
+class PlayerController;
+class WeaponsScript;
+
+namespace escenas {
+
+/// The projectile templates of weapons 1 to 5 (index 0 to 4), defined on first use.
+const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles();
+
+/// A sound-effect template named `nombre` playing `clip` once; defined on first use.
+engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip);
+
+/// The layer "HurtPlayer" and the collision matrix of combat: projectiles meet neither the
+/// player nor each other, and the hurt box meets only what can hurt the player.
+void ConfigurarCapasDeCombate();
+
+/// The player object "Player" and its parts.
+struct Jugador {
+  engine::GameObject& objeto;
+  PlayerController& controlador;
+  WeaponsScript* armas;  ///< None on the menu's player.
+};
+/// Builds the player at `posicion`, reading `joystick` (null where the scene has none); without
+/// `conArmas` it carries no weapons (the menu's player).
+Jugador CrearJugador(engine::World& world, engine::Vec2 posicion, engine::UiJoystick* joystick,
+                     bool conArmas = true);
+
+/// The menu's player: no weapons and no joystick; its first frame gives back full health.
+void CrearJugadorDelMenu(engine::World& world);
+
+/// Makes the level camera rig "VirtualCamera", when the scene has one, follow the player.
+void SeguirAlJugador(engine::World& world, engine::GameObject& jugador);
+
+/// Practice targets "Diana1", "Diana2", ... at `posiciones`, listed in the weapons' `Enemigos`.
+void CrearDianas(engine::World& world, WeaponsScript& armas, std::initializer_list<engine::Vec2> posiciones);
+
+/// A level's player, HUD and practice targets: what each level adds to its canvas `l`.
+void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador = {});
+
+}  // namespace escenas
+}  // namespace caza

@@ -1,0 +1,156 @@
+// The projectiles of the five weapons, their muzzle flashes and sounds. Every projectile is a
+// kinematic trigger on the "Projectile" layer whose art faces its local -x axis; the templates
+// carry an x scale of -1, which the weapon system negates on each copy.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Sprite.h"
+#include "scenes/ArmasAnimaciones.h"
+#include "scenes/PlayerPrefab.h"
+#include "weapons/ArmasTabla.h"
+#include "weapons/EnemyBulletScript.h"
+#include "weapons/ExplosionScript.h"
+
+namespace caza::escenas {
+namespace {
+
+using engine::AnimatorController;
+using engine::Vec2;
+
+struct Proyectil {
+  Tipo tipo;
+  const char* arte;
+  Vec2 caja;  ///< Collider size, world units.
+  float speed;
+  float dano;
+  const char* sonido;  ///< Template of the firing sound.
+  const char* clip;
+};
+// One row per weapon, in weapon order.
+constexpr Proyectil kProyectiles[] = {
+    {Tipo::Bala, "bullet", {0.45f, 0.2f}, 14.0f, 10.0f, "SonidoRevolver", "revolver"},
+    {Tipo::Escopeta, "", {0.5f, 0.6f}, 9.0f, 30.0f, "SonidoEscopeta", "escopeta"},
+    {Tipo::Cohete, "rocket", {0.8f, 0.35f}, 10.0f, 60.0f, "SonidoBazooka", "bazooka"},
+    {Tipo::Granada, "grenade", {0.35f, 0.35f}, 8.0f, 50.0f, "SonidoGrenadeLuncher", "grenade_launcher"},
+    {Tipo::Bala, "bullet", {0.45f, 0.2f}, 16.0f, 5.0f, "SonidoMachinegun", "machinegun"},
+};
+
+struct Explosion {
+  const char* plantillaSonido;
+  const char* clip;
+  Vec2 zonaCohete;   ///< Explosion zone of a rocket.
+  Vec2 zonaGranada;  ///< Of a grenade, before its blast scale.
+};
+constexpr Explosion kExplosion{"SonidoExplosion", "explosion", {3.0f, 3.0f}, {2.0f, 2.0f}};
+
+// The six pellets of a shell, ahead of and beside its centre (flight is along local -x).
+constexpr Vec2 kPerdigones[] = {{-0.15f, 0.0f}, {-0.05f, 0.18f}, {-0.05f, -0.18f},
+                                {0.1f, 0.3f},   {0.1f, 0.0f},    {0.1f, -0.3f}};
+
+struct Orden {
+  int32_t proyectil;
+  int32_t fogonazo;
+};
+constexpr Orden kOrden{5, 6};
+constexpr engine::Vec3 kEscalaPlantilla{-1, 1, 1};
+constexpr const char* kZona = "ZonaExplosion";
+
+engine::GameObject& Hijo(engine::GameObject& padre, const std::string& nombre) {
+  engine::GameObject& o = padre.GetWorld().CreateObject(nombre, &padre);
+  o.layer = padre.layer;
+  return o;
+}
+
+engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
+  auto* s = o.Add<engine::Sprite>();
+  s->image = imagen;
+  s->sortingOrder = orden;
+  return *s;
+}
+
+void Perdigones(engine::GameObject& raiz, EnemyBulletScript& bala) {
+  for (size_t i = 0; i < std::size(kPerdigones); ++i) {
+    engine::GameObject& p = Hijo(raiz, "Perdigon" + std::to_string(i + 1));
+    p.SetLocalPosition({kPerdigones[i].x, kPerdigones[i].y, 0});
+    Dibujo(p, "pellet/fly", kOrden.proyectil);
+    p.Add<engine::Animator>()->SetController(ControladorPerdigon());
+    bala.BalasEscopeta.emplace_back(&p);
+  }
+}
+
+void ZonaDeExplosion(engine::GameObject& raiz, Vec2 tamano) {
+  engine::GameObject& zona = Hijo(raiz, kZona);
+  // A body of its own keeps the zone apart from whatever its grenade sticks to; without one the
+  // physics would count it as part of that object and never report the contact.
+  auto* cuerpo = zona.Add<engine::Rigidbody2D>();
+  cuerpo->SetType(engine::BodyType::Kinematic);
+  cuerpo->SetGravityScale(0);
+  auto* caja = zona.Add<engine::BoxCollider2D>();
+  caja->SetSize(tamano);
+  caja->SetTrigger(true);
+  caja->SetEnabled(false);  // the blast clip switches it on
+  zona.Add<ExplosionScript>()->Padre = &raiz;
+}
+
+void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
+                        const std::shared_ptr<const AnimatorController>& controlador) {
+  raiz.layer = engine::PhysicsLayers::Index("Projectile");
+  raiz.SetLocalScale(kEscalaPlantilla);
+  if (*p.arte) Dibujo(raiz, std::string(p.arte), kOrden.proyectil);
+  raiz.Add<engine::Animator>()->SetController(controlador);
+  auto* cuerpo = raiz.Add<engine::Rigidbody2D>();
+  cuerpo->SetType(engine::BodyType::Kinematic);
+  cuerpo->SetGravityScale(0);
+  auto* caja = raiz.Add<engine::BoxCollider2D>();
+  caja->SetSize(p.caja);
+  caja->SetTrigger(true);
+
+  auto* bala = raiz.Add<EnemyBulletScript>();
+  bala->Dano = p.dano;
+  bala->Speed = p.speed;
+  bala->Sonido = PlantillaDeSonido(p.sonido, p.clip);
+  bala->EsEscopeta = p.tipo == Tipo::Escopeta;
+  bala->EsBazooka = p.tipo == Tipo::Cohete;
+  bala->EsGrenadeLuncher = p.tipo == Tipo::Granada;
+  if (bala->EsBazooka || bala->EsGrenadeLuncher) {
+    bala->SonidoExplosion = PlantillaDeSonido(kExplosion.plantillaSonido, kExplosion.clip);
+    ZonaDeExplosion(raiz, bala->EsBazooka ? kExplosion.zonaCohete : kExplosion.zonaGranada);
+  }
+  if (bala->EsEscopeta) Perdigones(raiz, *bala);
+
+  engine::GameObject& fogonazo = Hijo(raiz, "EfectoDisapro");
+  Dibujo(fogonazo, "muzzle_flash/flash0", kOrden.fogonazo);
+  fogonazo.Add<engine::Animator>()->SetController(ControladorFogonazo());
+  fogonazo.SetActive(false);
+  bala->EfectoDisapro = &fogonazo;
+}
+
+}  // namespace
+
+engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip) {
+  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre)) return hecha;
+  const std::string c = clip;
+  return engine::Library::DefineTemplate(nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
+}
+
+const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
+  static const std::array<engine::TemplateRef, 5> plantillas = [] {
+    std::array<engine::TemplateRef, 5> t{};
+    for (size_t i = 0; i < kArmas.size(); ++i) {
+      const Proyectil p = kProyectiles[i];
+      auto controlador = ControladorProyectil(p.tipo, p.arte, kZona);
+      t[i] = engine::Library::DefineTemplate(
+          kArmas[i].plantilla, [p, controlador](engine::GameObject& raiz) { ConstruirProyectil(raiz, p, controlador); });
+    }
+    return t;
+  }();
+  return plantillas;
+}
+
+}  // namespace caza::escenas

@@ -1,0 +1,36 @@
+// The weapon sandbox: a player with all five weapons unlocked, practice targets (one drifting
+// up and down), the level floor, the shaking camera and the weapon HUD, so every weapon can be
+// fired with its own projectile, sound and shake.
+#include "enemies/DianaScript.h"
+#include "scenes/HudArmas.h"
+#include "scenes/PlayerPrefab.h"
+#include "weapons/WeaponsScript.h"
+
+namespace caza::escenas {
+namespace {
+
+constexpr engine::Color kFondo{0.05f, 0.05f, 0.08f, 1};
+constexpr engine::Vec2 kInicioJugador{-4, 0};
+constexpr engine::Vec2 kVaiven{0, 1.0f};  // the drifting target's velocity, units per second
+
+void BuildSandboxArmas(engine::World& world) {
+  // Entered without the menu, the sandbox stands in for it: the player starts with full health.
+  CrearGameManager(world, true);
+  engine::GameObject& sonidos = CrearSoundManager(world);
+  CrearCamara(world, kFondo, true);
+  Lienzo l = CrearCanvas(world, sonidos);
+  engine::UiJoystick& stick = CrearHudArmas(l, true);
+  CrearSuelo(world);
+  Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
+  SeguirAlJugador(world, jugador.objeto);
+  CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
+  if (engine::GameObject* diana = world.FindAny("Diana4")) diana->Get<DianaScript>()->Velocidad = kVaiven;
+}
+
+const bool kScene = [] {
+  engine::Library::DefineScene("SandboxArmas", BuildSandboxArmas);
+  return true;
+}();
+
+}  // namespace
+}  // namespace caza::escenas

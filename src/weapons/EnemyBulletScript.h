@@ -1,0 +1,64 @@
+#pragma once
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Registry.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Routine.h"
+#include "platform/World.h"
+#include "weapons/ListaDeObjetos.h"
+
+namespace caza {
+
+/// A projectile of the player's weapons: a plain bullet, a shotgun shell, a rocket or a grenade,
+/// flying aimed (toward where the target stood) or straight (along `direction`).
+class EnemyBulletScript : public engine::Component {
+ public:
+  static void Describe(engine::ClassBuilder<EnemyBulletScript>& c);
+
+  // Scene data, and what the weapon system sets on a fresh copy.
+  float Dano = 0;
+  engine::ObjectHandle Enemy;
+  engine::ObjectHandle EfectoDisapro;
+  engine::TemplateRef Sonido = nullptr;
+  float Speed = 0;
+  engine::Vec2 direction;
+  bool SinObtetivo = false;
+  bool EsEscopeta = false;
+  bool EsBazooka = false;
+  bool EsGrenadeLuncher = false;
+  engine::TemplateRef SonidoExplosion = nullptr;
+  std::vector<engine::ObjectHandle> BalasEscopeta;
+
+  /// Starts one more shell routine.
+  void DesapareceEscopeta();
+  /// Fires "Choca" on pellets 0 to 5.
+  void ChocaBulletsEscopeta();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnPhysicsStep() override;
+  void OnTriggerBegin(engine::Collider& other) override;
+
+ private:
+  engine::Routine TiempoDesapareceEscopeta();
+  engine::Routine TiempoExplota();
+  void Disparo(const char* trigger);
+  void Perdigones(const char* trigger);
+  void Detener();
+  void Pegarse(engine::GameObject& to);
+  void Explosion() const;
+
+  engine::Handle<engine::Rigidbody2D> cuerpo_;
+  engine::Handle<engine::Animator> animator_;
+  engine::Handle<engine::BoxCollider2D> boxCollider_;
+  engine::Handle<engine::Rigidbody2D> rb;
+  bool CountExplo = false;
+};
+
+}  // namespace caza

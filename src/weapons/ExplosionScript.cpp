@@ -1,0 +1,38 @@
+#include "weapons/ExplosionScript.h"
+
+#include "weapons/AvisoPorEscena.h"
+#include "weapons/EnemyBulletScript.h"
+#include "weapons/Sacudida.h"
+
+namespace caza {
+namespace {
+
+constexpr double kVidaTrasTocar = 0.5;  // seconds the zone lasts once it has touched an enemy
+
+const bool kRegistered = engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
+
+}  // namespace
+
+void ExplosionScript::Describe(engine::ClassBuilder<ExplosionScript>& c) {
+  c.Field("Padre", &ExplosionScript::Padre).Operation("ActivarZona", &ExplosionScript::ActivarZona);
+}
+
+void ExplosionScript::ActivarZona() {
+  if (engine::Collider* zona = Object().Get<engine::Collider>()) zona->SetEnabled(true);
+}
+
+void ExplosionScript::OnTriggerBegin(engine::Collider& other) {
+  engine::GameObject& otro = other.Object();
+  if (otro.tag != "Enemy") return;
+  engine::GameObject* padre = Padre.Get();
+  const EnemyBulletScript* proyectil = padre ? padre->Get<EnemyBulletScript>() : nullptr;
+  if (!proyectil) {
+    AvisoPorEscena("ExplosionScript: Padre has no EnemyBulletScript; no damage dealt");
+    return;
+  }
+  otro.Send("DanoEnemy", proyectil->Dano);
+  PedirSacudida("ExplosionScript");
+  Object().Remove(kVidaTrasTocar);
+}
+
+}  // namespace caza
