@@ -17,6 +17,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "progress/AdHooks.h"
+#include "ProcesoNuevo.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "progress/SaveFormat.h"
@@ -39,22 +40,7 @@ constexpr const char* kMetaTexto =
 constexpr const char* kLineasAnuncio[] = {"Primer Anuncio Visto", "segundo Anuncio Visto",
                                           "tercer Anuncio Visto", "Cuarto Anuncio Visto"};
 
-// Everything class-level back to how a fresh process starts.
-void ReiniciarProceso() {
-  GameManager::gameManager.Reset();
-  GameManager::Monedas = 0;
-  GameManager::ComputadorasHackeadasTotales = 0;
-  GameManager::AnunciosEliminadosComprado = false;
-  GameManager::TiempoDeJuego = 0;
-  GameManager::PrimerAnuncioVisto = false;
-  GameManager::SegundoAnuncioVisto = false;
-  GameManager::TercerAnuncioVisto = false;
-  CargarYGuardar::primeraVez = true;
-  CanvasScript::canvasScript.Reset();
-  SoundManager::soundManager.Reset();
-  AdHooks::showMain = nullptr;
-  AdHooks::showAlt = nullptr;
-}
+using prueba::ReiniciarProceso;
 
 std::vector<std::uint8_t> LeerBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -22,6 +22,7 @@
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "scenes/HudArmas.h"
+#include "ProcesoNuevo.h"
 #include "scenes/PlayerPrefab.h"
 #include "ui/CanvasScript.h"
 #include "weapons/ArmasTabla.h"
@@ -43,24 +44,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr const char* kEscena = "PruebaCombate";
 constexpr const char* kEscenaMenu = "PruebaCombateMenu";
 
-/// Everything class-level back to how a fresh process starts.
-inline void ReiniciarProceso() {
-  PlayerController::playerController.Reset();
-  PlayerController::Salud = 0;
-  WeaponsScript::weaponsScript.Reset();
-  for (const ArmaFila& f : kArmas) *f.municion = f.municionInicial;
-  CanvasScript::canvasScript.Reset();
-  CanvasScript::Arma1RevolverSeleccionada = true;
-  CanvasScript::Arma2EscopetaSeleccionada = false;
-  CanvasScript::Arma3BazookaSeleccionada = false;
-  CanvasScript::Arma4GrenadeLuncherSeleccionada = false;
-  CanvasScript::Arma5MachinegunSeleccionada = false;
-  CameraShake::cameraShake.Reset();
-  RuedaDeArmasScript::ruedaDeArmasScript.Reset();
-  GameManager::gameManager.Reset();
-  CargarYGuardar::primeraVez = true;
-  engine::PhysicsLayers::Reset();
-}
+using caza::prueba::ReiniciarProceso;
 
 /// The combat scene; in the menu variant the game manager marks it as the menu.
 inline void ConstruirCombate(World& world, bool menu) {
