@@ -51,18 +51,21 @@ void BM_Frame(benchmark::State& state) {
     o.Add<Mover>();
     tickers.push_back(o.Add<Ticker>());
   }
-  for (int i = 0; i < kWarmFrames; ++i) world.Frame(kFrame);
+  for (int i = 0; i < kWarmFrames; ++i)
+    world.Frame(kFrame);
   // Start the routines a frame apart in groups, so their wake-ups spread over the period and
   // every frame resumes a few of them.
   const int framesPerPeriod = static_cast<int>(kRoutinePeriod / kFrame);
   const int perFrame = (kRoutines + framesPerPeriod - 1) / framesPerPeriod;
   for (int i = 0; i < kRoutines; ++i) {
     tickers[static_cast<size_t>(i)]->Tick();
-    if ((i + 1) % perFrame == 0) world.Frame(kFrame);
+    if ((i + 1) % perFrame == 0)
+      world.Frame(kFrame);
   }
 
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) world.Frame(kFrame);
+  for (auto _ : state)
+    world.Frame(kFrame);
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
 
   const double objectFrames = static_cast<double>(state.iterations()) * kObjects;

@@ -49,19 +49,25 @@ const Scene& LoadScene() {
     // The shared scene file sits beside the checkout; CAZA_PHYSICS_SCENE names another copy.
     const char* path = std::getenv("CAZA_PHYSICS_SCENE");
     std::ifstream in(path ? path : CAZA_SHARED_DIR "/bench/physics-scene.txt");
-    if (!in) std::fprintf(stderr, "physics bench: cannot open the scene file\n");
+    if (!in)
+      std::fprintf(stderr, "physics bench: cannot open the scene file\n");
     std::string line;
     while (std::getline(in, line)) {
       std::istringstream words(line);
       std::string kind;
       words >> kind;
-      if (kind == "arena") words >> s.width >> s.height >> s.wall;
-      if (kind == "proj") words >> s.shots;
+      if (kind == "arena")
+        words >> s.width >> s.height >> s.wall;
+      if (kind == "proj")
+        words >> s.shots;
       Row r{};
       Area a{};
-      if (kind == "dyn" && words >> r.x >> r.y >> r.vx >> r.vy) s.dyn.push_back(r);
-      if (kind == "spawn" && words >> r.x >> r.y >> r.vx >> r.vy) s.spawn.push_back(r);
-      if (kind == "area" && words >> a.x >> a.y >> a.w >> a.h) s.areas.push_back(a);
+      if (kind == "dyn" && words >> r.x >> r.y >> r.vx >> r.vy)
+        s.dyn.push_back(r);
+      if (kind == "spawn" && words >> r.x >> r.y >> r.vx >> r.vy)
+        s.spawn.push_back(r);
+      if (kind == "area" && words >> a.x >> a.y >> a.w >> a.h)
+        s.areas.push_back(a);
     }
     return s;
   }();
@@ -77,14 +83,17 @@ std::vector<Area> Walls(const Scene& s) {
           {s.width / 2, s.height + t, s.width / 2 + s.wall, t}};
 }
 
-bool Outside(const Scene& s, b2Vec2 p) { return p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height; }
+bool Outside(const Scene& s, b2Vec2 p) {
+  return p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height;
+}
 
 // Resident memory now, in MB (the process's libraries included).
 double ResidentMB() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 // `start_rss_MB`: resident memory before the scene was set up, to compare the peak with.
@@ -93,7 +102,8 @@ void Report(benchmark::State& state, int recreated, double residentBefore) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["start_rss_MB"] = residentBefore;
-  state.counters["recreated_per_step"] = static_cast<double>(recreated) / static_cast<double>(state.iterations());
+  state.counters["recreated_per_step"] =
+      static_cast<double>(recreated) / static_cast<double>(state.iterations());
 }
 
 // ---- bare Box2D --------------------------------------------------------------------------
@@ -106,11 +116,13 @@ struct ShotHits : b2ContactListener {
   }
   void Mark(b2Fixture* shot, b2Fixture* other) {
     const uintptr_t slot = shot->GetBody()->GetUserData().pointer;
-    if (slot != 0 && other->GetBody()->GetType() == b2_dynamicBody) (*doomed)[slot - 1] = 1;
+    if (slot != 0 && other->GetBody()->GetType() == b2_dynamicBody)
+      (*doomed)[slot - 1] = 1;
   }
 };
 
-b2Body* AddBox(b2World& w, b2BodyType type, float x, float y, float hx, float hy, bool sensor, uintptr_t slot = 0) {
+b2Body* AddBox(b2World& w, b2BodyType type, float x, float y, float hx, float hy, bool sensor,
+               uintptr_t slot = 0) {
   b2BodyDef def;
   def.type = type;
   def.position.Set(x, y);
@@ -136,11 +148,14 @@ void BM_PhysicsBareBox2D(benchmark::State& state) {
   const Scene& s = LoadScene();
   const double before = ResidentMB();
   b2World world(b2Vec2(0, 0));
-  for (const Area& w : Walls(s)) AddBox(world, b2_staticBody, w.x, w.y, w.w, w.h, false);
+  for (const Area& w : Walls(s))
+    AddBox(world, b2_staticBody, w.x, w.y, w.w, w.h, false);
   for (const Row& d : s.dyn) {
-    AddBox(world, b2_dynamicBody, d.x, d.y, kDynHalf, kDynHalf, false)->SetLinearVelocity(b2Vec2(d.vx, d.vy));
+    AddBox(world, b2_dynamicBody, d.x, d.y, kDynHalf, kDynHalf, false)
+        ->SetLinearVelocity(b2Vec2(d.vx, d.vy));
   }
-  for (const Area& a : s.areas) AddBox(world, b2_staticBody, a.x, a.y, a.w / 2, a.h / 2, true);
+  for (const Area& a : s.areas)
+    AddBox(world, b2_staticBody, a.x, a.y, a.w / 2, a.h / 2, true);
   std::vector<b2Body*> shots(s.shots);
   std::vector<char> doomed(s.shots, 0);
   size_t next = 0;
@@ -149,7 +164,8 @@ void BM_PhysicsBareBox2D(benchmark::State& state) {
     shots[slot] = AddBox(world, b2_kinematicBody, r.x, r.y, kShotHalf, kShotHalf, true, slot + 1);
     shots[slot]->SetLinearVelocity(b2Vec2(r.vx, r.vy));
   };
-  for (int i = 0; i < s.shots; ++i) spawn(i);
+  for (int i = 0; i < s.shots; ++i)
+    spawn(i);
   ShotHits listener;
   listener.doomed = &doomed;
   world.SetContactListener(&listener);
@@ -157,7 +173,8 @@ void BM_PhysicsBareBox2D(benchmark::State& state) {
   for (auto _ : state) {
     world.Step(kStep, Physics::kVelocityIterations, Physics::kPositionIterations);
     for (int i = 0; i < s.shots; ++i) {
-      if (!doomed[i] && !Outside(s, shots[i]->GetPosition())) continue;
+      if (!doomed[i] && !Outside(s, shots[i]->GetPosition()))
+        continue;
       doomed[i] = 0;
       world.DestroyBody(shots[i]);
       spawn(i);
@@ -183,16 +200,19 @@ class BenchShot : public Component {
 
  protected:
   void OnTriggerBegin(Collider& other) override {
-    if (other.Object().tag == "Dyn") Replace();
+    if (other.Object().tag == "Dyn")
+      Replace();
   }
   void OnFrame() override {
-    if (Outside(*spawner->scene, ToB2Vec(Object().Position().XY()))) Replace();
+    if (Outside(*spawner->scene, ToB2Vec(Object().Position().XY())))
+      Replace();
   }
 
  private:
   static b2Vec2 ToB2Vec(Vec2 v) { return {v.x, v.y}; }
   void Replace() {
-    if (gone_) return;
+    if (gone_)
+      return;
     gone_ = true;
     Object().Remove();
     ++spawner->recreated;
@@ -235,8 +255,10 @@ void BM_PhysicsEngine(benchmark::State& state) {
     root.Add<BenchShot>();
   });
   world.Build([&] {
-    for (const Area& w : Walls(s)) AddObject(world, {w.x, w.y, 2 * w.w, 2 * w.h}, false);
-    for (const Area& a : s.areas) AddObject(world, a, true);
+    for (const Area& w : Walls(s))
+      AddObject(world, {w.x, w.y, 2 * w.w, 2 * w.h}, false);
+    for (const Area& a : s.areas)
+      AddObject(world, a, true);
     for (const Row& d : s.dyn) {
       GameObject& o = world.CreateObject("dyn");
       o.tag = "Dyn";
@@ -247,8 +269,10 @@ void BM_PhysicsEngine(benchmark::State& state) {
       box->SetMaterial(0, 1);
     }
   });
-  for (int i = 0; i < s.shots; ++i) spawner.Spawn(world);
-  for (auto _ : state) world.Frame(World::kPhysicsStep);
+  for (int i = 0; i < s.shots; ++i)
+    spawner.Spawn(world);
+  for (auto _ : state)
+    world.Frame(World::kPhysicsStep);
   Report(state, spawner.recreated, before);
 }
 

@@ -69,7 +69,8 @@ void BM_SaveMainFile(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     const engine::FileResult written = engine::Storage::WriteFile(path, bytes);
     micros.push_back(MicrosSince(start));
-    if (!written) state.SkipWithError(written.error.c_str());
+    if (!written)
+      state.SkipWithError(written.error.c_str());
   }
   Report(state, micros);
   std::filesystem::remove_all(dir);
@@ -94,7 +95,8 @@ void BM_CoinBurst(benchmark::State& state) {
     world.Frame(1.0 / 60);
     for (auto _ : state) {
       const Clock::time_point start = Clock::now();
-      for (int i = 0; i < kCoinsPerBurst; ++i) gm->SumarMonedas(1);
+      for (int i = 0; i < kCoinsPerBurst; ++i)
+        gm->SumarMonedas(1);
       micros.push_back(MicrosSince(start));
     }
   }

@@ -10,14 +10,17 @@
 
 namespace {
 
-bool WriteSeed(const std::filesystem::path& dir, const char* name, const std::vector<std::uint8_t>& bytes) {
+bool WriteSeed(const std::filesystem::path& dir, const char* name,
+               const std::vector<std::uint8_t>& bytes) {
   if (!caza::InspectSaveBytes(bytes)) {
     std::fprintf(stderr, "make_corpus: %s does not read back\n", name);
     return false;
   }
   std::ofstream file(dir / name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!file) std::fprintf(stderr, "make_corpus: cannot write %s\n", name);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  if (!file)
+    std::fprintf(stderr, "make_corpus: cannot write %s\n", name);
   return static_cast<bool>(file);
 }
 

@@ -15,7 +15,8 @@ namespace {
 using namespace caza;
 
 void Check(bool promise) {
-  if (!promise) std::abort();
+  if (!promise)
+    std::abort();
 }
 
 template <typename T>
@@ -30,10 +31,12 @@ bool Same(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
 template <typename T, typename Decode>
 void CheckTyped(const ReadResult<T>& decoded, Decode decode, std::span<const std::uint8_t> input,
                 bool canonical) {
-  if (!decoded) return;
+  if (!decoded)
+    return;
   const std::vector<std::uint8_t> again = EncodeSave(*decoded.value);
   Check(decode(again).value == decoded.value);
-  if (canonical) Check(Same(again, input));
+  if (canonical)
+    Check(Same(again, input));
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReason(skins);
   Check(bool(stored) == bool(inspected));
   Check(int{bool(main)} + int{bool(weapons)} + int{bool(skins)} == int{bool(stored)});
-  if (!stored) return 0;
+  if (!stored)
+    return 0;
 
   const StoredRecord& record = *stored.value;
   const std::size_t count = record.schema->members.size();
@@ -61,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(inspected.value->members.size() == count);
 
   bool inGameOrder = true;
-  for (std::size_t i = 0; i < count; ++i) inGameOrder = inGameOrder && record.storedOrder[i] == i;
+  for (std::size_t i = 0; i < count; ++i)
+    inGameOrder = inGameOrder && record.storedOrder[i] == i;
   const std::vector<std::uint8_t> rewritten = WriteStoredRecord(*record.schema, record.values);
   const auto reread = ReadStoredRecord(rewritten);
   Check(reread && reread.value->schema == record.schema && reread.value->values == record.values);
-  if (inGameOrder) Check(Same(rewritten, input));
+  if (inGameOrder)
+    Check(Same(rewritten, input));
 
   // The weapon-shop record drops its skin member, which the game always writes as 0.
   const bool weaponSkinZero = record.schema->kind != SaveKind::WeaponShop || record.values[0] == 0;

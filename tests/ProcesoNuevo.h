@@ -37,7 +37,8 @@ inline void ReiniciarProceso() {
   PlayerController::playerController.Reset();
   PlayerController::Salud = 0;
   WeaponsScript::weaponsScript.Reset();
-  for (const ArmaFila& f : kArmas) *f.municion = f.municionInicial;
+  for (const ArmaFila& f : kArmas)
+    *f.municion = f.municionInicial;
   CameraShake::cameraShake.Reset();
   RuedaDeArmasScript::ruedaDeArmasScript.Reset();
   engine::PhysicsLayers::Reset();

@@ -33,13 +33,16 @@ void DianaScript::DanoEnemy(float Dano) {
 
 engine::Routine DianaScript::Destello() {
   engine::Sprite* sprite = Object().Get<engine::Sprite>();
-  if (sprite) sprite->color = ColorGolpe;
+  if (sprite)
+    sprite->color = ColorGolpe;
   co_await engine::Wait(kDestello);
-  if (engine::Sprite* s = Object().Get<engine::Sprite>()) s->color = ColorNormal;
+  if (engine::Sprite* s = Object().Get<engine::Sprite>())
+    s->color = ColorNormal;
 }
 
 void DianaScript::OnFrame() {
-  if (Velocidad.x == 0 && Velocidad.y == 0) return;
+  if (Velocidad.x == 0 && Velocidad.y == 0)
+    return;
   Object().SetPosition(Object().Position().XY() + Velocidad * GetWorld().DeltaTime());
 }
 

@@ -15,10 +15,10 @@ class DianaScript : public engine::Component {
  public:
   static void Describe(engine::ClassBuilder<DianaScript>& c);
 
-  int32_t Impactos = 0;     ///< "DanoEnemy" messages taken.
-  float DanoRecibido = 0;   ///< Their damage, added up.
+  int32_t Impactos = 0;    ///< "DanoEnemy" messages taken.
+  float DanoRecibido = 0;  ///< Their damage, added up.
   float UltimoDano = 0;
-  engine::Vec2 Velocidad;   ///< World units per second (scene data).
+  engine::Vec2 Velocidad;  ///< World units per second (scene data).
   engine::Color ColorNormal;
   engine::Color ColorGolpe{1, 0.25f, 0.25f, 1};
 

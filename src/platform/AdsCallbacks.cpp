@@ -22,13 +22,15 @@ void AdCallbackQueue::After(double seconds, std::function<void()> fn) {
 void AdCallbackQueue::PostDue() {
   const double now = world_.RealTime() + kTimeSlack;
   std::vector<Call> due;
-  auto split = std::stable_partition(pending_.begin(), pending_.end(), [now](const Call& c) { return c.due > now; });
+  auto split = std::stable_partition(pending_.begin(), pending_.end(),
+                                     [now](const Call& c) { return c.due > now; });
   std::move(split, pending_.end(), std::back_inserter(due));
   pending_.erase(split, pending_.end());
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
-  for (Call& c : due) world_.Post(std::move(c.fn));
+  for (Call& c : due)
+    world_.Post(std::move(c.fn));
 }
 
 }  // namespace engine

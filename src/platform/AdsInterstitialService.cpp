@@ -4,7 +4,8 @@
 
 namespace engine {
 
-class SimulatedInterstitial : public InterstitialAd, public std::enable_shared_from_this<SimulatedInterstitial> {
+class SimulatedInterstitial : public InterstitialAd,
+                              public std::enable_shared_from_this<SimulatedInterstitial> {
  public:
   SimulatedInterstitial(SimulatedInterstitialAds& service, std::string adUnitId)
       : service_(&service), adUnitId_(std::move(adUnitId)) {}
@@ -18,16 +19,19 @@ class SimulatedInterstitial : public InterstitialAd, public std::enable_shared_f
       LogWarn("interstitial ", adUnitId_, ": its service is gone; not loading");
       return;
     }
-    if (loading_ || loaded_) return;
+    if (loading_ || loaded_)
+      return;
     loading_ = true;
     const bool fail = service->failLoads || adUnitId_.empty();
     std::weak_ptr<SimulatedInterstitial> self = weak_from_this();
     service->calls_.After(service->loadDelay, [self, fail] {
       auto ad = self.lock();
-      if (!ad) return;  // dropped by its owner before it loaded
+      if (!ad)
+        return;  // dropped by its owner before it loaded
       ad->loading_ = false;
       ad->loaded_ = !fail;
-      if (fail) LogWarn("interstitial '", ad->adUnitId_, "': no advert to load");
+      if (fail)
+        LogWarn("interstitial '", ad->adUnitId_, "': no advert to load");
     });
   }
 
@@ -56,15 +60,20 @@ class SimulatedInterstitial : public InterstitialAd, public std::enable_shared_f
 void SimulatedInterstitialAds::Initialize(std::function<void()> onComplete) {
   calls_.After(initDelay, [this, onComplete = std::move(onComplete)] {
     initialized_ = true;
-    if (onComplete) onComplete();
+    if (onComplete)
+      onComplete();
   });
 }
 
-std::shared_ptr<InterstitialAd> SimulatedInterstitialAds::CreateInterstitial(const std::string& adUnitId) {
-  if (adUnitId.empty()) LogWarn("interstitial created without an ad unit: it will never load");
+std::shared_ptr<InterstitialAd> SimulatedInterstitialAds::CreateInterstitial(
+    const std::string& adUnitId) {
+  if (adUnitId.empty())
+    LogWarn("interstitial created without an ad unit: it will never load");
   return std::make_shared<SimulatedInterstitial>(*this, adUnitId);
 }
 
-InterstitialAdService& InterstitialAds(World& world) { return world.GetService<SimulatedInterstitialAds>(); }
+InterstitialAdService& InterstitialAds(World& world) {
+  return world.GetService<SimulatedInterstitialAds>();
+}
 
 }  // namespace engine

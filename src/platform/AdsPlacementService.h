@@ -10,9 +10,23 @@ namespace engine {
 
 // The service's error codes; NameOf gives each its own name for the log ("NO_FILL").
 enum class AdInitError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
-enum class AdLoadError { Unknown, InitializeFailed, InternalError, InvalidArgument, NoFill, Timeout };
+enum class AdLoadError {
+  Unknown,
+  InitializeFailed,
+  InternalError,
+  InvalidArgument,
+  NoFill,
+  Timeout
+};
 enum class AdShowError {
-  Unknown, NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection, AlreadyShowing, InternalError
+  Unknown,
+  NotInitialized,
+  NotReady,
+  VideoPlayerError,
+  InvalidArgument,
+  NoConnection,
+  AlreadyShowing,
+  InternalError
 };
 /// How a view ended.
 enum class AdShowCompletion { Skipped, Completed, Unknown };
@@ -29,11 +43,13 @@ class AdInitListener : public virtual AdListener {
 class AdLoadListener : public virtual AdListener {
  public:
   virtual void OnAdLoaded(const std::string& placement) = 0;
-  virtual void OnAdFailedToLoad(const std::string& placement, AdLoadError error, const std::string& message) = 0;
+  virtual void OnAdFailedToLoad(const std::string& placement, AdLoadError error,
+                                const std::string& message) = 0;
 };
 class AdShowListener : public virtual AdListener {
  public:
-  virtual void OnShowFailure(const std::string& placement, AdShowError error, const std::string& message) = 0;
+  virtual void OnShowFailure(const std::string& placement, AdShowError error,
+                             const std::string& message) = 0;
   virtual void OnShowStart(const std::string& placement) = 0;
   virtual void OnShowClick(const std::string& placement) = 0;
   virtual void OnShowComplete(const std::string& placement, AdShowCompletion state) = 0;
@@ -54,8 +70,8 @@ class PlacementAdService {
 /// The stand-in for the real service, with switches for the failures a test needs.
 class SimulatedPlacementAds : public Service, public PlacementAdService {
  public:
-  static constexpr double kInitDelay = 0.2;     ///< seconds, unscaled
-  static constexpr double kLoadDelay = 0.5;     ///< seconds, unscaled
+  static constexpr double kInitDelay = 0.2;    ///< seconds, unscaled
+  static constexpr double kLoadDelay = 0.5;    ///< seconds, unscaled
   static constexpr double kShowSeconds = 1.0;  ///< length of a view, unscaled
 
   explicit SimulatedPlacementAds(World& world) : calls_(world) {}

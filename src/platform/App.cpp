@@ -68,10 +68,13 @@ void App::AddCommand(const std::string& flag, const std::string& argName, const 
   Commands().push_back({flag, argName, help, std::move(run)});
 }
 
-void App::SetFrontEnd(FrontEnd frontEnd) { TheFrontEnd() = std::move(frontEnd); }
+void App::SetFrontEnd(FrontEnd frontEnd) {
+  TheFrontEnd() = std::move(frontEnd);
+}
 
 int RunHeadless(World& world, long frames) {
-  for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i) world.Frame(kHeadlessFrame);
+  for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i)
+    world.Frame(kHeadlessFrame);
   return 0;
 }
 
@@ -81,7 +84,8 @@ int RunApp(int argc, char** argv) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     auto value = [&](std::string_view& out) {
-      if (i + 1 >= args.size()) return false;
+      if (i + 1 >= args.size())
+        return false;
       out = args[++i];
       return true;
     };
@@ -97,35 +101,44 @@ int RunApp(int argc, char** argv) {
     } else if (a == "--verbose") {
       opt.verbose = true;
     } else if (a == "--data-dir") {
-      if (!value(v) || v.empty()) return Fail("--data-dir needs a directory");
+      if (!value(v) || v.empty())
+        return Fail("--data-dir needs a directory");
       opt.dataDir = v;
     } else if (a == "--seed") {
       uint64_t seed = 0;
-      if (!value(v) || !ParseNumber(v, seed)) return Fail("--seed needs a whole number from 0 up");
+      if (!value(v) || !ParseNumber(v, seed))
+        return Fail("--seed needs a whole number from 0 up");
       opt.seed = seed;
     } else if (a == "--scene") {
-      if (!value(v) || v.empty()) return Fail("--scene needs a scene name");
+      if (!value(v) || v.empty())
+        return Fail("--scene needs a scene name");
       opt.scene = v;
     } else if (a == "--script") {
-      if (!value(v) || v.empty()) return Fail("--script needs a file");
+      if (!value(v) || v.empty())
+        return Fail("--script needs a file");
       opt.script = v;
       opt.headless = true;
     } else if (a == "--frames") {
       long frames = 0;
-      if (!value(v) || !ParseNumber(v, frames) || frames < 0) return Fail("--frames needs a whole number from 0 up");
+      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
+        return Fail("--frames needs a whole number from 0 up");
       opt.frames = frames;
     } else if (a == "--screenshot") {
-      if (!value(v) || v.empty()) return Fail("--screenshot needs a file");
+      if (!value(v) || v.empty())
+        return Fail("--screenshot needs a file");
       opt.screenshot = v;
     } else {
       bool matched = false;
       for (const Command& c : Commands()) {
-        if (a != c.flag) continue;
+        if (a != c.flag)
+          continue;
         matched = true;
-        if (!c.argName.empty() && !value(v)) return Fail(c.flag + " needs " + c.argName);
+        if (!c.argName.empty() && !value(v))
+          return Fail(c.flag + " needs " + c.argName);
         return c.run(std::string(c.argName.empty() ? "" : v));
       }
-      if (!matched) return Fail("unknown option " + std::string(a));
+      if (!matched)
+        return Fail("unknown option " + std::string(a));
     }
   }
 
@@ -133,13 +146,18 @@ int RunApp(int argc, char** argv) {
   // Only scenarios ask what was logged; a played session keeps nothing.
   Log::SetRecording(!opt.script.empty());
   Random::Seed(opt.seed ? *opt.seed : std::random_device{}());
-  if (!Storage::SetDataDir(opt.dataDir)) return Fail("cannot use the data directory " + opt.dataDir);
+  if (!Storage::SetDataDir(opt.dataDir))
+    return Fail("cannot use the data directory " + opt.dataDir);
 
   World world;
-  if (!opt.script.empty()) return Scenario::RunFile(opt.script, world);
-  if (!Library::HasScene(opt.scene)) return Fail("there is no scene named " + opt.scene);
-  if (!opt.headless && TheFrontEnd()) return TheFrontEnd()(world, opt);
-  if (!opt.screenshot.empty()) return Fail("--screenshot needs the window front end");
+  if (!opt.script.empty())
+    return Scenario::RunFile(opt.script, world);
+  if (!Library::HasScene(opt.scene))
+    return Fail("there is no scene named " + opt.scene);
+  if (!opt.headless && TheFrontEnd())
+    return TheFrontEnd()(world, opt);
+  if (!opt.screenshot.empty())
+    return Fail("--screenshot needs the window front end");
   world.LoadSceneNow(opt.scene);
   return RunHeadless(world, opt.frames);
 }

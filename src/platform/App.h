@@ -27,8 +27,8 @@ class App {
  public:
   /// A game-specific flag that acts at once and ends the process with the returned status
   /// (`--inspect-save FILE`, say). `argName` empty for a flag without argument.
-  static void AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
-                         std::function<int(const std::string& arg)> run);
+  static void AddCommand(const std::string& flag, const std::string& argName,
+                         const std::string& help, std::function<int(const std::string& arg)> run);
   /// The windowed front end; without one every run is headless.
   static void SetFrontEnd(FrontEnd frontEnd);
 };

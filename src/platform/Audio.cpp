@@ -22,7 +22,8 @@ std::function<std::unique_ptr<AudioBackend>()>& Factory() {
 }
 std::unique_ptr<AudioBackend> MakeBackend() {
   if (Factory()) {
-    if (auto made = Factory()()) return made;
+    if (auto made = Factory()())
+      return made;
     LogWarn("audio: the backend factory made nothing; recording only");
   }
   return std::make_unique<RecordingAudioBackend>();
@@ -30,14 +31,16 @@ std::unique_ptr<AudioBackend> MakeBackend() {
 
 // "expect heard error 1" and "expect audiopaused true" in scenarios.
 const bool kQueries = [] {
-  Scenario::AddQuery("heard", 1, [](World& w, const std::vector<std::string>& a, FieldValue& out, std::string&) {
-    out = static_cast<int32_t>(w.GetService<Audio>().TimesHeard(a[0]));
-    return true;
-  });
-  Scenario::AddQuery("audiopaused", 0, [](World& w, const std::vector<std::string>&, FieldValue& out, std::string&) {
-    out = w.GetService<Audio>().Paused();
-    return true;
-  });
+  Scenario::AddQuery(
+      "heard", 1, [](World& w, const std::vector<std::string>& a, FieldValue& out, std::string&) {
+        out = static_cast<int32_t>(w.GetService<Audio>().TimesHeard(a[0]));
+        return true;
+      });
+  Scenario::AddQuery("audiopaused", 0,
+                     [](World& w, const std::vector<std::string>&, FieldValue& out, std::string&) {
+                       out = w.GetService<Audio>().Paused();
+                       return true;
+                     });
   return true;
 }();
 
@@ -55,7 +58,8 @@ void Audio::DefineClip(const std::string& clip, double seconds) {
 
 double Audio::ClipLength(std::string_view clip) {
   ClipTable& t = Clips();
-  if (auto it = t.lengths.find(clip); it != t.lengths.end()) return it->second;
+  if (auto it = t.lengths.find(clip); it != t.lengths.end())
+    return it->second;
   if (t.warned.emplace(clip).second) {
     LogDebug("audio: no length known for clip '", clip, "'; taking ", kDefaultClipSeconds, " s");
   }
@@ -68,10 +72,13 @@ void Audio::SetBackendFactory(std::function<std::unique_ptr<AudioBackend>()> fac
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   // The new backend starts from the service's state: the pause and the voices still running.
-  for (auto& [id, v] : voices_) backend_->Stop(id);
+  for (auto& [id, v] : voices_)
+    backend_->Stop(id);
   backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
-  if (paused_) backend_->SetPaused(true);
-  for (auto& [id, v] : voices_) backend_->Start(v.voice);
+  if (paused_)
+    backend_->SetPaused(true);
+  for (auto& [id, v] : voices_)
+    backend_->Start(v.voice);
 }
 
 int Audio::Play(const std::string& clip, bool loop, bool music) {
@@ -82,7 +89,8 @@ int Audio::Play(const std::string& clip, bool loop, bool music) {
   Live v{{nextId_++, clip, loop, music}, world_.RealTime() + ClipLength(clip), !paused_};
   Tally& t = tallies_[clip];
   ++t.started;
-  if (v.heard) ++t.heard;
+  if (v.heard)
+    ++t.heard;
   backend_->Start(v.voice);
   const int id = v.voice.id;
   voices_.emplace(id, std::move(v));
@@ -90,10 +98,13 @@ int Audio::Play(const std::string& clip, bool loop, bool music) {
 }
 
 void Audio::Stop(int voiceId) {
-  if (voices_.erase(voiceId) > 0) backend_->Stop(voiceId);
+  if (voices_.erase(voiceId) > 0)
+    backend_->Stop(voiceId);
 }
 
-bool Audio::Ended(const Live& v) const { return !v.voice.loop && world_.RealTime() >= v.endsAt; }
+bool Audio::Ended(const Live& v) const {
+  return !v.voice.loop && world_.RealTime() >= v.endsAt;
+}
 
 bool Audio::IsPlaying(int voiceId) const {
   auto it = voices_.find(voiceId);
@@ -101,12 +112,15 @@ bool Audio::IsPlaying(int voiceId) const {
 }
 
 void Audio::SetPaused(bool paused) {
-  if (paused == paused_) return;
+  if (paused == paused_)
+    return;
   paused_ = paused;
   backend_->SetPaused(paused);
-  if (paused) return;
+  if (paused)
+    return;
   for (auto& [id, v] : voices_) {
-    if (v.heard || Ended(v)) continue;
+    if (v.heard || Ended(v))
+      continue;
     v.heard = true;
     ++tallies_[v.voice.clip].heard;
   }

@@ -35,7 +35,9 @@ class Audio : public Service {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& Backend() { return *backend_; }
   /// The recording backend when that is the one in use, else nullptr.
-  RecordingAudioBackend* Recording() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+  RecordingAudioBackend* Recording() {
+    return dynamic_cast<RecordingAudioBackend*>(backend_.get());
+  }
 
   /// Starts `clip`; returns the voice id (positive), or 0 with a log line for an empty clip name.
   int Play(const std::string& clip, bool loop = false, bool music = false);

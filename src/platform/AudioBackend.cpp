@@ -6,10 +6,13 @@ namespace engine {
 
 void RecordingAudioBackend::Keep(Event e) {
   events_.push_back(std::move(e));
-  while (events_.size() > kMaxEvents) events_.pop_front();
+  while (events_.size() > kMaxEvents)
+    events_.pop_front();
 }
 
-void RecordingAudioBackend::Start(const AudioVoice& voice) { Keep({Kind::Start, voice}); }
+void RecordingAudioBackend::Start(const AudioVoice& voice) {
+  Keep({Kind::Start, voice});
+}
 
 void RecordingAudioBackend::Stop(int voiceId) {
   AudioVoice v;
@@ -17,7 +20,9 @@ void RecordingAudioBackend::Stop(int voiceId) {
   Keep({Kind::Stop, v});
 }
 
-void RecordingAudioBackend::SetPaused(bool paused) { Keep({paused ? Kind::Pause : Kind::Resume, {}}); }
+void RecordingAudioBackend::SetPaused(bool paused) {
+  Keep({paused ? Kind::Pause : Kind::Resume, {}});
+}
 
 int RecordingAudioBackend::Starts(const std::string& clip) const {
   return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const Event& e) {

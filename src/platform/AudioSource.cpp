@@ -16,9 +16,8 @@ const bool kSource = RegisterClass<AudioSource>("AudioSource", [](ClassBuilder<A
       .Operation("Play", &AudioSource::Play)
       .Operation("Stop", &AudioSource::Stop);
 });
-const bool kOneShot = RegisterClass<OneShotSound>("OneShotSound", [](ClassBuilder<OneShotSound>& c) {
-  c.Field("clip", &OneShotSound::clip);
-});
+const bool kOneShot = RegisterClass<OneShotSound>(
+    "OneShotSound", [](ClassBuilder<OneShotSound>& c) { c.Field("clip", &OneShotSound::clip); });
 
 }  // namespace
 
@@ -34,8 +33,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (voice_ == 0) return;
-  if (Audio* audio = GetWorld().FindService<Audio>()) audio->Stop(voice_);
+  if (voice_ == 0)
+    return;
+  if (Audio* audio = GetWorld().FindService<Audio>())
+    audio->Stop(voice_);
   voice_ = 0;
 }
 
@@ -45,7 +46,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::OnCreate() {
-  if (playOnCreate) Play();
+  if (playOnCreate)
+    Play();
 }
 
 void AudioSource::OnActiveChanged(bool activeInScene) {
@@ -55,11 +57,14 @@ void AudioSource::OnActiveChanged(bool activeInScene) {
     return;
   }
   // The first activation is the creation, which has played already.
-  if (wasDeactivated_ && playOnCreate) Play();
+  if (wasDeactivated_ && playOnCreate)
+    Play();
   wasDeactivated_ = false;
 }
 
-void AudioSource::OnRemove() { Stop(); }
+void AudioSource::OnRemove() {
+  Stop();
+}
 
 void OneShotSound::OnCreate() {
   if (clip.empty()) {
@@ -70,7 +75,9 @@ void OneShotSound::OnCreate() {
   Play();
 }
 
-void OneShotSound::Started(double seconds) { RemoveAfter(seconds); }
+void OneShotSound::Started(double seconds) {
+  RemoveAfter(seconds);
+}
 
 Routine OneShotSound::RemoveAfter(double seconds) {
   co_await WaitRealtime(seconds);

@@ -11,7 +11,8 @@ namespace engine {
 class AudioSource : public Component {
  public:
   AudioSource() = default;
-  explicit AudioSource(std::string clipName, bool loops = false) : clip(std::move(clipName)), loop(loops) {}
+  explicit AudioSource(std::string clipName, bool loops = false)
+      : clip(std::move(clipName)), loop(loops) {}
 
   std::string clip;
   bool loop = false;

@@ -11,16 +11,19 @@
 namespace engine {
 namespace {
 // Named so scenario queries (count, created) and scene data can refer to them.
-const bool kRegistered = RegisterClass<BoxCollider2D>("BoxCollider2D", [](ClassBuilder<BoxCollider2D>&) {}) &&
-                         RegisterClass<CapsuleCollider2D>("CapsuleCollider2D", [](ClassBuilder<CapsuleCollider2D>&) {});
+const bool kRegistered =
+    RegisterClass<BoxCollider2D>("BoxCollider2D", [](ClassBuilder<BoxCollider2D>&) {}) &&
+    RegisterClass<CapsuleCollider2D>("CapsuleCollider2D", [](ClassBuilder<CapsuleCollider2D>&) {});
 }  // namespace
 
 Collider::~Collider() {
-  if (physics_ && body_) physics_->ColliderOff(*this, false);
+  if (physics_ && body_)
+    physics_->ColliderOff(*this, false);
 }
 
 void Collider::SetTrigger(bool trigger) {
-  if (trigger_ == trigger) return;
+  if (trigger_ == trigger)
+    return;
   trigger_ = trigger;
   ShapeChanged();
 }
@@ -37,7 +40,8 @@ void Collider::SetMaterial(float friction, float bounciness) {
 }
 
 void Collider::ShapeChanged() {
-  if (physics_ && body_) physics_->RebuildFixtures(*this);
+  if (physics_ && body_)
+    physics_->RebuildFixtures(*this);
 }
 
 void Collider::OnCreate() {
@@ -45,11 +49,16 @@ void Collider::OnCreate() {
   Refresh();
 }
 
-void Collider::OnActiveChanged(bool) { Refresh(); }
-void Collider::OnEnabledChanged() { Refresh(); }
+void Collider::OnActiveChanged(bool) {
+  Refresh();
+}
+void Collider::OnEnabledChanged() {
+  Refresh();
+}
 
 void Collider::Refresh() {
-  if (!physics_) return;
+  if (!physics_)
+    return;
   const bool want = WasCreated() && IsActiveAndEnabled() && !Object().Removed();
   if (want && !body_) {
     physics_->ColliderOn(*this);
@@ -64,7 +73,9 @@ std::vector<ColliderPart> Collider::PartsAt(Vec2 scale) const {
   return parts;
 }
 
-std::vector<ColliderPart> Collider::Parts() const { return PartsAt(Object().Scale().XY()); }
+std::vector<ColliderPart> Collider::Parts() const {
+  return PartsAt(Object().Scale().XY());
+}
 
 Bounds2D Collider::Bounds() const {
   const Vec2 p = Object().Position().XY();
@@ -83,10 +94,12 @@ Bounds2D Collider::Bounds() const {
       continue;
     }
     for (float sx : {-1.0f, 1.0f}) {
-      for (float sy : {-1.0f, 1.0f}) take(part.center + Vec2{sx * part.halfSize.x, sy * part.halfSize.y}, 0);
+      for (float sy : {-1.0f, 1.0f})
+        take(part.center + Vec2{sx * part.halfSize.x, sy * part.halfSize.y}, 0);
     }
   }
-  if (lo[0] > hi[0]) return {p, {0, 0}};
+  if (lo[0] > hi[0])
+    return {p, {0, 0}};
   return {{(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2}, {hi[0] - lo[0], hi[1] - lo[1]}};
 }
 
@@ -95,7 +108,8 @@ bool Collider::ContainsPoint(Vec2 world) const {
   for (const ColliderPart& part : Parts()) {
     const Vec2 d = local - part.center;
     if (part.kind == ColliderPart::Kind::Circle) {
-      if (d.x * d.x + d.y * d.y <= part.radius * part.radius) return true;
+      if (d.x * d.x + d.y * d.y <= part.radius * part.radius)
+        return true;
     } else if (std::fabs(d.x) <= part.halfSize.x && std::fabs(d.y) <= part.halfSize.y) {
       return true;
     }
@@ -106,7 +120,8 @@ bool Collider::ContainsPoint(Vec2 world) const {
 std::vector<Collider*> Collider::Touching() const {
   std::vector<Collider*> out;
   out.reserve(touching_.size());
-  for (const Touch& t : touching_) out.push_back(t.other);
+  for (const Touch& t : touching_)
+    out.push_back(t.other);
   return out;
 }
 
@@ -144,7 +159,8 @@ void CapsuleCollider2D::AddParts(Vec2 scale, Vec2 center, std::vector<ColliderPa
   cap.radius = radius;
   cap.center = center + axis;
   out.push_back(cap);
-  if (half <= 0) return;
+  if (half <= 0)
+    return;
   cap.center = center - axis;
   out.push_back(cap);
   ColliderPart middle;

@@ -8,17 +8,24 @@
 
 namespace engine {
 
-Component::~Component() { StopAllRoutines(); }
+Component::~Component() {
+  StopAllRoutines();
+}
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+  return object_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled)
+    return;
   enabled_ = enabled;
   OnEnabledChanged();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInScene(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && object_ && object_->ActiveInScene();
+}
 
 void Component::StopAllRoutines() {
   // Swap first: destroying a frame removes it from routines_.

@@ -11,22 +11,26 @@ namespace {
 uint64_t gTransformClock = 0;
 }
 
-GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
+GameObject::GameObject(World& world, std::string objectName)
+    : name(std::move(objectName)), world_(&world) {}
 
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInScene() const {
   for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+    if (!o->activeSelf_)
+      return false;
   }
   return true;
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
+  if (activeSelf_ == active)
+    return;
   const bool parentActive = !parent_ || parent_->ActiveInScene();
   activeSelf_ = active;
-  if (!parentActive) return;
+  if (!parentActive)
+    return;
   if (active) {
     world_->ObjectActivated(*this);
   } else {
@@ -40,7 +44,8 @@ void GameObject::Reparent(GameObject* parent) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_)
+    parent_->children_.push_back(this);
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -70,11 +75,14 @@ void GameObject::SetParent(GameObject* parent) {
   }
 }
 
-void GameObject::MarkMoved() { version_ = ++gTransformClock; }
+void GameObject::MarkMoved() {
+  version_ = ++gTransformClock;
+}
 
 uint64_t GameObject::TransformVersion() const {
   uint64_t v = version_;
-  for (const GameObject* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    v = std::max(v, p->version_);
   return v;
 }
 
@@ -101,7 +109,8 @@ Vec3 GameObject::Scale() const {
 
 float GameObject::Rotation() const {
   float r = localRotation_;
-  for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotation_;
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    r += p->localRotation_;
   return r;
 }
 
@@ -109,12 +118,16 @@ void GameObject::SetRotation(float degrees) {
   SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees);
 }
 
-Vec2 GameObject::Up() const { return Rotate({0, 1}, Rotation()); }
+Vec2 GameObject::Up() const {
+  return Rotate({0, 1}, Rotation());
+}
 
 Vec3 GameObject::Position() const {
-  if (!parent_) return localPosition_;
+  if (!parent_)
+    return localPosition_;
   const Vec3 ps = parent_->Scale();
-  const Vec2 scaled = Rotate({localPosition_.x * ps.x, localPosition_.y * ps.y}, parent_->Rotation());
+  const Vec2 scaled =
+      Rotate({localPosition_.x * ps.x, localPosition_.y * ps.y}, parent_->Rotation());
   const Vec3 pp = parent_->Position();
   return {pp.x + scaled.x, pp.y + scaled.y, pp.z + localPosition_.z * ps.z};
 }
@@ -140,25 +153,32 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
   for (GameObject* child : children_) {
-    if (child->name == childName) return child;
+    if (child->name == childName)
+      return child;
   }
   for (GameObject* child : children_) {
-    if (GameObject* found = child->FindChild(childName)) return found;
+    if (GameObject* found = child->FindChild(childName))
+      return found;
   }
   return nullptr;
 }
 
-bool GameObject::Send(std::string_view message, Value arg) { return Registry::Send(*this, message, arg); }
+bool GameObject::Send(std::string_view message, Value arg) {
+  return Registry::Send(*this, message, arg);
+}
 
 bool GameObject::SendUpwards(std::string_view message, Value arg) {
   bool handled = false;
   for (GameObject* o = this; o; o = o->parent_) {
     handled = Registry::Send(*o, message, arg, false) || handled;
   }
-  if (!handled) LogWarn("message ", message, " sent upwards from ", name, " found no handler");
+  if (!handled)
+    LogWarn("message ", message, " sent upwards from ", name, " found no handler");
   return handled;
 }
 
-void GameObject::Remove(double delay) { world_->RequestRemoval(*this, delay); }
+void GameObject::Remove(double delay) {
+  world_->RequestRemoval(*this, delay);
+}
 
 }  // namespace engine

@@ -76,16 +76,19 @@ class GameObject {
   template <class T>
   T* Get() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        return t;
     }
     return nullptr;
   }
   /// This object first, then its children depth first (inactive ones included).
   template <class T>
   T* GetInChildren() const {
-    if (T* t = Get<T>()) return t;
+    if (T* t = Get<T>())
+      return t;
     for (GameObject* child : children_) {
-      if (T* t = child->GetInChildren<T>()) return t;
+      if (T* t = child->GetInChildren<T>())
+        return t;
     }
     return nullptr;
   }
@@ -93,7 +96,8 @@ class GameObject {
   template <class T>
   T* GetInParent() const {
     for (const GameObject* o = this; o; o = o->parent_) {
-      if (T* t = o->Get<T>()) return t;
+      if (T* t = o->Get<T>())
+        return t;
     }
     return nullptr;
   }

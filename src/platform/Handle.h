@@ -23,7 +23,8 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* target) : ptr_(target) {
-    if (target) alive_ = target->GetLifetime().Watch();
+    if (target)
+      alive_ = target->GetLifetime().Watch();
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}

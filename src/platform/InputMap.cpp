@@ -14,7 +14,8 @@ std::map<std::string, std::vector<std::string>, std::less<>>& Table() {
 void InputMap::Bind(const std::string& action, const std::vector<std::string>& buttons) {
   std::vector<std::string>& list = Table()[action];
   for (const std::string& b : buttons) {
-    if (std::find(list.begin(), list.end(), b) == list.end()) list.push_back(b);
+    if (std::find(list.begin(), list.end(), b) == list.end())
+      list.push_back(b);
   }
 }
 

@@ -17,9 +17,11 @@ LibraryState& State() {
 }
 }  // namespace
 
-TemplateRef Library::DefineTemplate(const std::string& name, std::function<void(GameObject&)> build) {
+TemplateRef Library::DefineTemplate(const std::string& name,
+                                    std::function<void(GameObject&)> build) {
   auto& slot = State().templates[name];
-  if (!slot) slot = std::make_unique<Template>();
+  if (!slot)
+    slot = std::make_unique<Template>();
   slot->name = name;
   slot->build = std::move(build);
   return slot.get();
@@ -35,11 +37,14 @@ void Library::DefineScene(const std::string& name, std::function<void(World&)> b
   State().scenes[name] = std::move(build);
 }
 
-bool Library::HasScene(std::string_view name) { return State().scenes.find(name) != State().scenes.end(); }
+bool Library::HasScene(std::string_view name) {
+  return State().scenes.find(name) != State().scenes.end();
+}
 
 std::vector<std::string> Library::SceneNames() {
   std::vector<std::string> names;
-  for (const auto& [name, fn] : State().scenes) names.push_back(name);
+  for (const auto& [name, fn] : State().scenes)
+    names.push_back(name);
   return names;
 }
 
@@ -48,11 +53,14 @@ int Library::CopiesMade(std::string_view name) {
   return it == State().copies.end() ? 0 : it->second;
 }
 
-void Library::CountCopy(const std::string& name) { ++State().copies[name]; }
+void Library::CountCopy(const std::string& name) {
+  ++State().copies[name];
+}
 
 void Library::BuildScene(const std::string& name, World& world) {
   auto it = State().scenes.find(name);
-  if (it != State().scenes.end()) it->second(world);
+  if (it != State().scenes.end())
+    it->second(world);
 }
 
 }  // namespace engine

@@ -28,35 +28,35 @@ namespace engine {
 
 /// A sound that notes are played with; `voice` holds the settings shared by every note.
 struct Instrument {
-    std::string name;
-    Voice voice;
-    float gate = 1.0f;
-    float slide = 1.0f;
-    float noteHz = 261.63f;
+  std::string name;
+  Voice voice;
+  float gate = 1.0f;
+  float slide = 1.0f;
+  float noteHz = 261.63f;
 };
 
 /// One note of the song, in steps from the song's start.
 struct NoteEvent {
-    size_t instrument = 0;
-    int step = 0;
-    int length = 1;
-    float hz = 0.0f;
+  size_t instrument = 0;
+  int step = 0;
+  int length = 1;
+  float hz = 0.0f;
 };
 
 /// A parsed song: instruments and the flat list of its notes.
 struct Song {
-    float tempo = 120.0f;
-    int stepsPerBeat = 4;
-    int sampleRate = 22050;
-    float volume = 1.0f;
-    int totalSteps = 0;
-    std::vector<Instrument> instruments;
-    std::vector<NoteEvent> notes;
+  float tempo = 120.0f;
+  int stepsPerBeat = 4;
+  int sampleRate = 22050;
+  float volume = 1.0f;
+  int totalSteps = 0;
+  std::vector<Instrument> instruments;
+  std::vector<NoteEvent> notes;
 
-    /// Seconds of one step.
-    double StepSeconds() const { return 60.0 / (tempo * stepsPerBeat); }
-    /// Seconds of the whole loop.
-    double Seconds() const { return StepSeconds() * totalSteps; }
+  /// Seconds of one step.
+  double StepSeconds() const { return 60.0 / (tempo * stepsPerBeat); }
+  /// Seconds of the whole loop.
+  double Seconds() const { return StepSeconds() * totalSteps; }
 };
 
 /// Parses a music text into `out`. Never throws on bad input.

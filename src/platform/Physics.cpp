@@ -22,7 +22,8 @@ b2BodyType B2Type(BodyType type) {
 }
 }  // namespace
 
-Physics::Physics(World&) : b2world_(std::make_unique<b2World>(kDefaultGravity)), filter_(MakeContactFilter()) {
+Physics::Physics(World&)
+    : b2world_(std::make_unique<b2World>(kDefaultGravity)), filter_(MakeContactFilter()) {
   b2world_->SetContactFilter(filter_.get());
   layersVersion_ = PhysicsLayers::Version();
 }
@@ -43,11 +44,16 @@ Physics::~Physics() {
   }
 }
 
-Vec2 Physics::Gravity() const { return FromB2(b2world_->GetGravity()); }
-void Physics::SetGravity(Vec2 gravity) { b2world_->SetGravity(ToB2(gravity)); }
+Vec2 Physics::Gravity() const {
+  return FromB2(b2world_->GetGravity());
+}
+void Physics::SetGravity(Vec2 gravity) {
+  b2world_->SetGravity(ToB2(gravity));
+}
 
 void Physics::Step(double dt) {
-  if (PhysicsLayers::Version() != layersVersion_) RefilterAll();
+  if (PhysicsLayers::Version() != layersVersion_)
+    RefilterAll();
   // Objects moved by components since the last step carry their bodies along first.
   SyncTransforms();
   const float h = static_cast<float>(dt);
@@ -60,10 +66,13 @@ void Physics::Step(double dt) {
   TrackContacts();
 }
 
-void Physics::Flush() { Dispatch(); }
+void Physics::Flush() {
+  Dispatch();
+}
 
 PhysicsBody& Physics::BodyFor(GameObject& object) {
-  if (auto it = byObject_.find(&object); it != byObject_.end()) return *it->second;
+  if (auto it = byObject_.find(&object); it != byObject_.end())
+    return *it->second;
   auto entry = std::make_unique<PhysicsBody>();
   PhysicsBody& b = *entry;
   b.object = &object;
@@ -88,8 +97,10 @@ PhysicsBody& Physics::BodyFor(GameObject& object) {
 }
 
 void Physics::DestroyBody(PhysicsBody& b) {
-  for (Collider* c : std::vector<Collider*>(b.colliders)) ColliderOff(*c, false);
-  if (b.rb) b.rb->body_ = nullptr;
+  for (Collider* c : std::vector<Collider*>(b.colliders))
+    ColliderOff(*c, false);
+  if (b.rb)
+    b.rb->body_ = nullptr;
   moving_.erase(std::remove(moving_.begin(), moving_.end(), &b), moving_.end());
   b2world_->DestroyBody(b.body);
   byObject_.erase(b.object);
@@ -104,9 +115,11 @@ void Physics::DestroyBody(PhysicsBody& b) {
 
 void Physics::ObjectRemoving(GameObject& object) {
   auto it = byObject_.find(&object);
-  if (it == byObject_.end()) return;
+  if (it == byObject_.end())
+    return;
   PhysicsBody& b = *it->second;
-  for (Collider* c : std::vector<Collider*>(b.colliders)) ColliderOff(*c, true);
+  for (Collider* c : std::vector<Collider*>(b.colliders))
+    ColliderOff(*c, true);
   // The ends reach both sides now, while the removed object still exists.
   Dispatch();
   DestroyBody(b);
@@ -121,7 +134,8 @@ void Physics::RigidbodyOn(Rigidbody2D& rb) {
   b.rb = &rb;
   rb.body_ = &b;
   RigidbodyChanged(rb);
-  if (rb.type_ != BodyType::Static) b.body->SetLinearVelocity(ToB2(rb.velocity_));
+  if (rb.type_ != BodyType::Static)
+    b.body->SetLinearVelocity(ToB2(rb.velocity_));
   b.body->SetEnabled(rb.Object().ActiveInScene());
 }
 
@@ -139,8 +153,10 @@ void Physics::RigidbodyChanged(Rigidbody2D& rb) {
 
 void Physics::RigidbodyActive(Rigidbody2D& rb, bool active) {
   PhysicsBody& b = *rb.body_;
-  if (b.body->IsEnabled() == active) return;
-  if (active) SyncBody(b);
+  if (b.body->IsEnabled() == active)
+    return;
+  if (active)
+    SyncBody(b);
   b.body->SetEnabled(active);
 }
 

@@ -23,9 +23,9 @@ struct PhysicsBody;
 struct CastHit {
   Collider* collider = nullptr;
   GameObject* object = nullptr;
-  Vec2 point;         ///< World point of the hit (a box cast's centre for an overlap at the start).
-  Vec2 normal;        ///< Surface normal at the hit, pointing back toward the cast.
-  float distance = 0; ///< Metres travelled along the direction before the hit.
+  Vec2 point;   ///< World point of the hit (a box cast's centre for an overlap at the start).
+  Vec2 normal;  ///< Surface normal at the hit, pointing back toward the cast.
+  float distance = 0;  ///< Metres travelled along the direction before the hit.
 };
 
 /// The 2D physics of a world (World::GetService<Physics>()): a Box2D world of one body per
@@ -57,8 +57,8 @@ class Physics : public Service {
   /// the box already overlaps is hit at distance 0; triggers and colliders containing `center`
   /// are ignored. Box2D keeps a polygon skin of about 1 cm, so a box stops about that far short
   /// of what it hits and meets what lies up to about 1 cm beyond `distance`.
-  std::optional<CastHit> BoxCast(Vec2 center, Vec2 size, float angleDegrees, Vec2 direction, float distance,
-                                 LayerMask mask);
+  std::optional<CastHit> BoxCast(Vec2 center, Vec2 size, float angleDegrees, Vec2 direction,
+                                 float distance, LayerMask mask);
 
   /// Moves every body whose object was moved, turned or rescaled since the last look; steps and
   /// casts do this themselves.

@@ -37,14 +37,16 @@ auto FindTouch(List& list, const Collider* c) {
 template <class List>
 void Unlink(List& list, const Collider* c) {
   auto it = FindTouch(list, c);
-  if (it == list.end()) return;
+  if (it == list.end())
+    return;
   *it = list.back();
   list.pop_back();
 }
 
 }  // namespace
 
-bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
+                   const b2Transform& xb) {
   b2DistanceInput input;
   input.proxyA.Set(&a, 0);
   input.proxyB.Set(&b, 0);
@@ -56,18 +58,22 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, co
   b2DistanceOutput output;
   b2Distance(&output, &cache, &input);
   // Circles keep their radius outside the distance test; polygons their skin, which is ignored.
-  auto reach = [](const b2Shape& s) { return s.GetType() == b2Shape::e_circle ? s.m_radius : 0.0f; };
+  auto reach = [](const b2Shape& s) {
+    return s.GetType() == b2Shape::e_circle ? s.m_radius : 0.0f;
+  };
   return output.distance < reach(a) + reach(b) + 10.0f * b2_epsilon;
 }
 
 void Physics::MarkDirty(Collider& c) {
-  if (c.dirty_ || !c.body_) return;
+  if (c.dirty_ || !c.body_)
+    return;
   c.dirty_ = true;
   dirty_.push_back(&c);
 }
 
 void Physics::MarkDirty(PhysicsBody& b) {
-  for (Collider* c : b.colliders) MarkDirty(*c);
+  for (Collider* c : b.colliders)
+    MarkDirty(*c);
 }
 
 // Exact bounds of the shapes (Box2D's own bounds include the polygon skin).
@@ -95,8 +101,8 @@ void Physics::RefreshBox(Collider& c, SweepEntry& e) {
   e.minY = lo.y;
   e.maxX = hi.x;
   e.maxY = hi.y;
-  c.aligned_ = c.fixtures_.size() == 1 && c.fixtures_[0]->GetType() == b2Shape::e_polygon && xf.q.s == 0.0f &&
-               xf.q.c > 0.0f;
+  c.aligned_ = c.fixtures_.size() == 1 && c.fixtures_[0]->GetType() == b2Shape::e_polygon &&
+               xf.q.s == 0.0f && xf.q.c > 0.0f;
 }
 
 // Refreshes the dirty colliders' bounds in the packed array and restores its order.
@@ -105,20 +111,24 @@ void Physics::RefreshSweep() {
     Collider& c = *e.collider;
     e.dirty = c.dirty_;
     e.trigger = c.trigger_;
-    if (e.dirty) RefreshBox(c, e);
+    if (e.dirty)
+      RefreshBox(c, e);
   }
   for (size_t i = 1; i < sweep_.size(); ++i) {
     const SweepEntry e = sweep_[i];
     size_t j = i;
-    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j) sweep_[j] = sweep_[j - 1];
+    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j)
+      sweep_[j] = sweep_[j - 1];
     sweep_[j] = e;
   }
 }
 
 bool Physics::MayTouch(Collider& a, Collider& b) const {
-  if (!PhysicsLayers::Collides(LayerOf(a), LayerOf(b)) || SameBody(a, b)) return false;
+  if (!PhysicsLayers::Collides(LayerOf(a), LayerOf(b)) || SameBody(a, b))
+    return false;
   // Two unrotated boxes whose bounds overlap overlap.
-  if (a.aligned_ && b.aligned_) return true;
+  if (a.aligned_ && b.aligned_)
+    return true;
   for (b2Fixture* fa : a.fixtures_) {
     for (b2Fixture* fb : b.fixtures_) {
       if (ShapesOverlap(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
@@ -143,7 +153,8 @@ void Physics::Confirm(Collider& a, Collider& b) {
 }
 
 void Physics::TrackContacts() {
-  if (dirty_.empty()) return;
+  if (dirty_.empty())
+    return;
   ++pass_;
   RefreshSweep();
   const size_t n = sweep_.size();
@@ -151,9 +162,12 @@ void Physics::TrackContacts() {
     const SweepEntry& a = sweep_[i];
     for (size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
       const SweepEntry& b = sweep_[j];
-      if ((!a.dirty && !b.dirty) || (!a.trigger && !b.trigger)) continue;
-      if (b.minY > a.maxY || a.minY > b.maxY) continue;
-      if (MayTouch(*a.collider, *b.collider)) Confirm(*a.collider, *b.collider);
+      if ((!a.dirty && !b.dirty) || (!a.trigger && !b.trigger))
+        continue;
+      if (b.minY > a.maxY || a.minY > b.maxY)
+        continue;
+      if (MayTouch(*a.collider, *b.collider))
+        Confirm(*a.collider, *b.collider);
     }
   }
   // A dirty collider's contacts that the sweep did not see again have ended.
@@ -170,27 +184,31 @@ void Physics::TrackContacts() {
       events_.push_back({false, d, other});
     }
   }
-  for (Collider* d : dirty_) d->dirty_ = false;
+  for (Collider* d : dirty_)
+    d->dirty_ = false;
   dirty_.clear();
 }
 
 void Physics::EndContacts(Collider& c, bool notify) {
   for (const Collider::Touch& t : c.touching_) {
     Unlink(t.other->touching_, &c);
-    if (notify) events_.push_back({false, &c, t.other});
+    if (notify)
+      events_.push_back({false, &c, t.other});
   }
   c.touching_.clear();
 }
 
 void Physics::Dispatch() {
-  if (dispatching_ || events_.empty()) return;
+  if (dispatching_ || events_.empty())
+    return;
   dispatching_ = true;
   // By index: handlers switch colliders off and so queue more ends, delivered in this pass.
   for (size_t i = 0; i < events_.size(); ++i) {
     const ContactEvent e = events_[i];
     Collider* a = e.a.Get();
     Collider* b = e.b.Get();
-    if (!a || !b) continue;
+    if (!a || !b)
+      continue;
     Deliver(a->Object(), *b, e.begin);
     Deliver(b->Object(), *a, e.begin);
   }

@@ -4,8 +4,8 @@
 
 #include "platform/Log.h"
 #include "platform/Physics.h"
-#include "platform/Rigidbody2D.h"
 #include "platform/PhysicsInternal.h"
+#include "platform/Rigidbody2D.h"
 
 namespace engine {
 namespace {
@@ -23,28 +23,37 @@ class LayerContactFilter : public b2ContactFilter {
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
     const Collider& a = *ColliderOf(fa);
     const Collider& b = *ColliderOf(fb);
-    if (a.IsTrigger() || b.IsTrigger()) return false;
+    if (a.IsTrigger() || b.IsTrigger())
+      return false;
     return PhysicsLayers::Collides(LayerOf(a), LayerOf(b)) && !SameBody(a, b);
   }
 };
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
-std::unique_ptr<b2ContactFilter> MakeContactFilter() { return std::make_unique<LayerContactFilter>(); }
+std::unique_ptr<b2ContactFilter> MakeContactFilter() {
+  return std::make_unique<LayerContactFilter>();
+}
 
-int LayerOf(const Collider& c) { return UsableLayer(c.body_ ? c.body_->layer : c.Object().layer); }
+int LayerOf(const Collider& c) {
+  return UsableLayer(c.body_ ? c.body_->layer : c.Object().layer);
+}
 
 bool SameBody(const Collider& a, const Collider& b) {
   const GameObject* oa = &a.Object();
   const GameObject* ob = &b.Object();
-  if (oa == ob) return true;
+  if (oa == ob)
+    return true;
   // A collider without a rigid body of its own is part of the nearest ancestor that has one, and
   // of nothing above it: a grenade's zone belongs to the grenade, not to the enemy it sticks to.
   auto owner = [](const GameObject* o) -> const GameObject* {
     for (; o; o = o->Parent()) {
-      if (o->Get<Rigidbody2D>()) return o;
+      if (o->Get<Rigidbody2D>())
+        return o;
     }
     return nullptr;
   };
@@ -54,7 +63,8 @@ bool SameBody(const Collider& a, const Collider& b) {
 }
 
 void Physics::ColliderOn(Collider& c) {
-  if (c.body_ || c.Object().Removed()) return;
+  if (c.body_ || c.Object().Removed())
+    return;
   PhysicsBody& b = BodyFor(c.Object());
   SyncBody(b);
   c.body_ = &b;
@@ -66,14 +76,16 @@ void Physics::ColliderOn(Collider& c) {
 }
 
 void Physics::ColliderOff(Collider& c, bool notify) {
-  if (!c.body_) return;
+  if (!c.body_)
+    return;
   EndContacts(c, notify);
   if (c.dirty_) {
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
     c.dirty_ = false;
   }
   DestroyFixtures(c);
-  sweep_.erase(std::remove_if(sweep_.begin(), sweep_.end(), [&c](const SweepEntry& e) { return e.collider == &c; }),
+  sweep_.erase(std::remove_if(sweep_.begin(), sweep_.end(),
+                              [&c](const SweepEntry& e) { return e.collider == &c; }),
                sweep_.end());
   PhysicsBody& b = *c.body_;
   b.colliders.erase(std::remove(b.colliders.begin(), b.colliders.end(), &c), b.colliders.end());
@@ -82,7 +94,8 @@ void Physics::ColliderOff(Collider& c, bool notify) {
 }
 
 void Physics::RebuildFixtures(Collider& c) {
-  if (!c.body_) return;
+  if (!c.body_)
+    return;
   DestroyFixtures(c);
   CreateFixtures(c);
   ApplyMass(*c.body_);
@@ -112,8 +125,8 @@ void Physics::CreateFixtures(Collider& c) {
       c.fixtures_.push_back(b.body->CreateFixture(&def));
     } else {
       b2PolygonShape box;
-      box.SetAsBox(std::max(kMinExtent, part.halfSize.x), std::max(kMinExtent, part.halfSize.y), ToB2(part.center),
-                   0.0f);
+      box.SetAsBox(std::max(kMinExtent, part.halfSize.x), std::max(kMinExtent, part.halfSize.y),
+                   ToB2(part.center), 0.0f);
       def.shape = &box;
       c.fixtures_.push_back(b.body->CreateFixture(&def));
     }
@@ -121,7 +134,8 @@ void Physics::CreateFixtures(Collider& c) {
 }
 
 void Physics::DestroyFixtures(Collider& c) {
-  for (b2Fixture* f : c.fixtures_) c.body_->body->DestroyFixture(f);
+  for (b2Fixture* f : c.fixtures_)
+    c.body_->body->DestroyFixture(f);
   c.fixtures_.clear();
 }
 
@@ -129,7 +143,8 @@ void Physics::RefilterAll() {
   layersVersion_ = PhysicsLayers::Version();
   for (const auto& b : bodies_) {
     for (Collider* c : b->colliders) {
-      for (b2Fixture* f : c->fixtures_) f->Refilter();
+      for (b2Fixture* f : c->fixtures_)
+        f->Refilter();
       MarkDirty(*c);
     }
   }
@@ -138,7 +153,8 @@ void Physics::RefilterAll() {
 // Box2D derives mass from fixture areas; the rigid body's mass is what the game sets, so the
 // derived figures are scaled to it (the centre of mass and the spread of inertia stay).
 void Physics::ApplyMass(PhysicsBody& b) {
-  if (!b.rb || b.body->GetType() != b2_dynamicBody) return;
+  if (!b.rb || b.body->GetType() != b2_dynamicBody)
+    return;
   b.body->ResetMassData();
   b2MassData data;
   b.body->GetMassData(&data);

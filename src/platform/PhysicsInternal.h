@@ -25,21 +25,27 @@ struct PhysicsBody {
   size_t index = 0;                  // in Physics::bodies_
   uint64_t version = 0;              // the object's transform version last synced
   Vec2 scale{1, 1};
-  int layer = 0;  // the object's layer last synced
+  int layer = 0;          // the object's layer last synced
   b2Vec2 position{0, 0};  // the body placement last synced with the object
   float angle = 0;
   b2Vec2 savedVelocity{0, 0};  // restored after a move-to-position step
 };
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
 
 inline Collider* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
 /// The layer index colliders use for an object's `layer`: out-of-range values count as 0.
-inline int UsableLayer(int layer) { return layer >= 0 && layer < PhysicsLayers::kMaxLayers ? layer : 0; }
+inline int UsableLayer(int layer) {
+  return layer >= 0 && layer < PhysicsLayers::kMaxLayers ? layer : 0;
+}
 
 /// Box2D's filter for solid pairs: the layer collision matrix, and never two parts of one body.
 /// Triggers never make Box2D contacts; the engine tracks their contacts itself.
@@ -47,7 +53,8 @@ std::unique_ptr<b2ContactFilter> MakeContactFilter();
 
 /// Whether the two shapes overlap or touch, judged on their exact geometry (the polygon skin
 /// Box2D keeps around boxes is left out).
-bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);
+bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
+                   const b2Transform& xb);
 
 /// The usable layer of the collider's object, as last synced.
 int LayerOf(const Collider& c);
@@ -77,7 +84,8 @@ template <class F>
 class RayFn : public b2RayCastCallback {
  public:
   explicit RayFn(F fn) : fn_(std::move(fn)) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     return fn_(fixture, point, normal, fraction);
   }
 

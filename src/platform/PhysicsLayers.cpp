@@ -20,7 +20,8 @@ struct LayerTable {
   LayerTable() { Reset(); }
   void Reset() {
     names = {};
-    for (size_t i = 0; i < kBuiltInLayers.size(); ++i) names[i] = std::string(kBuiltInLayers[i]);
+    for (size_t i = 0; i < kBuiltInLayers.size(); ++i)
+      names[i] = std::string(kBuiltInLayers[i]);
     matrix.fill(~0u);
     ++version;
   }
@@ -31,26 +32,32 @@ LayerTable& Table() {
   return table;
 }
 
-bool InRange(int index) { return index >= 0 && index < PhysicsLayers::kMaxLayers; }
+bool InRange(int index) {
+  return index >= 0 && index < PhysicsLayers::kMaxLayers;
+}
 
 }  // namespace
 
 int PhysicsLayers::Index(std::string_view name) {
   const LayerTable& t = Table();
   for (int i = 0; i < kMaxLayers; ++i) {
-    if (!t.names[i].empty() && t.names[i] == name) return i;
+    if (!t.names[i].empty() && t.names[i] == name)
+      return i;
   }
   return -1;
 }
 
-std::string PhysicsLayers::Name(int index) { return InRange(index) ? Table().names[index] : std::string(); }
+std::string PhysicsLayers::Name(int index) {
+  return InRange(index) ? Table().names[index] : std::string();
+}
 
 int PhysicsLayers::Define(std::string_view name) {
   if (name.empty()) {
     LogWarn("physics layers: a layer needs a name");
     return -1;
   }
-  if (int i = Index(name); i >= 0) return i;
+  if (int i = Index(name); i >= 0)
+    return i;
   LayerTable& t = Table();
   for (int i = 0; i < kMaxLayers; ++i) {
     if (t.names[i].empty()) {
@@ -72,7 +79,9 @@ void PhysicsLayers::SetCollides(int a, int b, bool collide) {
     return;
   }
   LayerTable& t = Table();
-  auto set = [collide](uint32_t& row, int bit) { row = collide ? row | (1u << bit) : row & ~(1u << bit); };
+  auto set = [collide](uint32_t& row, int bit) {
+    row = collide ? row | (1u << bit) : row & ~(1u << bit);
+  };
   set(t.matrix[a], b);
   set(t.matrix[b], a);
   ++t.version;
@@ -87,11 +96,17 @@ void PhysicsLayers::SetCollides(std::string_view a, std::string_view b, bool col
   SetCollides(ia, ib, collide);
 }
 
-uint32_t PhysicsLayers::CollisionMask(int index) { return InRange(index) ? Table().matrix[index] : 0u; }
+uint32_t PhysicsLayers::CollisionMask(int index) {
+  return InRange(index) ? Table().matrix[index] : 0u;
+}
 
-void PhysicsLayers::Reset() { Table().Reset(); }
+void PhysicsLayers::Reset() {
+  Table().Reset();
+}
 
-uint64_t PhysicsLayers::Version() { return Table().version; }
+uint64_t PhysicsLayers::Version() {
+  return Table().version;
+}
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
   LayerMask m;
@@ -117,7 +132,8 @@ bool FieldTraits<LayerMask>::Parse(std::string_view t, LayerMask& out) {
     const size_t bar = t.find(kMaskSeparator);
     const std::string_view name = t.substr(0, bar);
     const int i = PhysicsLayers::Index(name);
-    if (i < 0) return false;
+    if (i < 0)
+      return false;
     m.bits |= 1u << i;
     t = bar == std::string_view::npos ? std::string_view() : t.substr(bar + 1);
   }

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 // `collider OBJECT`: whether the object's (first) collider is switched on.
-bool ColliderQuery(World& world, const std::vector<std::string>& args, FieldValue& out, std::string& error) {
+bool ColliderQuery(World& world, const std::vector<std::string>& args, FieldValue& out,
+                   std::string& error) {
   GameObject* object = Scenario::Resolve(world, args[0]);
   if (!object) {
     error = "no object named " + args[0];

@@ -21,63 +21,66 @@ namespace engine {
 
 /// Decoded pixels, row-major from the top row; each pixel is 0xRRGGBBAA (SDL_PIXELFORMAT_RGBA8888).
 struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> rgba;
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgba;
 
-    /// Pixel at (x, y) from the top-left corner; 0 (transparent) outside the image.
-    uint32_t At(int x, int y) const;
+  /// Pixel at (x, y) from the top-left corner; 0 (transparent) outside the image.
+  uint32_t At(int x, int y) const;
 };
 
 /// One animation frame of a sprite.
 struct ArtFrame {
-    std::string name;
-    float seconds = 0.1f;
-    Image image;
+  std::string name;
+  float seconds = 0.1f;
+  Image image;
 };
 
 /// All frames of one art file, in file order.
 struct ArtSprite {
-    std::string name;
-    int pixelsPerUnit = 16;
-    float pivotX = 0.0f;
-    float pivotY = 0.0f;
-    std::vector<ArtFrame> frames;
+  std::string name;
+  int pixelsPerUnit = 16;
+  float pivotX = 0.0f;
+  float pivotY = 0.0f;
+  std::vector<ArtFrame> frames;
 
-    /// The frame with this name, or nullptr when there is none.
-    const ArtFrame* Find(std::string_view frameName) const;
+  /// The frame with this name, or nullptr when there is none.
+  const ArtFrame* Find(std::string_view frameName) const;
 };
 
 /// Characters 0-127 mapped to colours; '.' is always transparent and cannot be redefined.
 struct Palette {
-    std::array<uint32_t, 128> colour{};
-    std::array<bool, 128> defined{};
+  std::array<uint32_t, 128> colour{};
+  std::array<bool, 128> defined{};
 };
 
 /// Outcome of parsing one text; on failure `ok` is false, `line` is the 1-based line at fault
 /// (0 when the whole text is at fault) and `reason` says what is wrong.
 struct ArtError {
-    bool ok = true;
-    int line = 0;
-    std::string reason;
+  bool ok = true;
+  int line = 0;
+  std::string reason;
 };
 
 /// Parses an art file into `out`, starting from the colours of `base`. Never throws on bad input.
-ArtError ParseArt(std::string_view text, std::string_view spriteName, const Palette& base, ArtSprite& out);
+ArtError ParseArt(std::string_view text, std::string_view spriteName, const Palette& base,
+                  ArtSprite& out);
 
-/// Parses one "colour <character> <RRGGBB[AA]>" line into `palette`; `lineNumber` goes into the error.
+/// Parses one "colour <character> <RRGGBB[AA]>" line into `palette`; `lineNumber` goes into the
+/// error.
 ArtError ParseColourLine(std::string_view text, int lineNumber, Palette& palette);
 
 /// Parses a palette-only text (colour lines and comments) into `out`, on top of what it holds.
 ArtError ParsePalette(std::string_view text, Palette& out);
 
-/// Every sprite of a directory by file stem, and one "file:line: reason" entry per file that failed.
+/// Every sprite of a directory by file stem, and one "file:line: reason" entry per file that
+/// failed.
 struct ArtLibrary {
-    std::map<std::string, ArtSprite> sprites;
-    std::vector<std::string> errors;
+  std::map<std::string, ArtSprite> sprites;
+  std::vector<std::string> errors;
 
-    /// The sprite with this name, or nullptr when there is none.
-    const ArtSprite* Find(std::string_view spriteName) const;
+  /// The sprite with this name, or nullptr when there is none.
+  const ArtSprite* Find(std::string_view spriteName) const;
 };
 
 /// Loads palette.pal (if present) and then every *.txt file of `directory`; files that fail to

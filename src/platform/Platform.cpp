@@ -29,7 +29,8 @@ Platform::UrlOpener& Opener() {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -40,22 +41,31 @@ std::string Printable(std::string_view url) {
   std::string out(url.substr(0, kLoggedUrlLength));
   for (char& c : out) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < ' ' || u == 0x7f) c = '?';
+    if (u < ' ' || u == 0x7f)
+      c = '?';
   }
-  if (url.size() > kLoggedUrlLength) out += "...";
+  if (url.size() > kLoggedUrlLength)
+    out += "...";
   return out;
 }
 
 }  // namespace
 
-PlatformKind Platform::Current() { return Kind(); }
+PlatformKind Platform::Current() {
+  return Kind();
+}
 
-void Platform::SetCurrent(PlatformKind kind) { Kind() = kind; }
+void Platform::SetCurrent(PlatformKind kind) {
+  Kind() = kind;
+}
 
-void Platform::SetUrlOpener(UrlOpener opener) { Opener() = opener ? std::move(opener) : LogOnly; }
+void Platform::SetUrlOpener(UrlOpener opener) {
+  Opener() = opener ? std::move(opener) : LogOnly;
+}
 
 bool Platform::IsWebUrl(std::string_view url) {
-  if (url.size() > kMaxUrlLength) return false;
+  if (url.size() > kMaxUrlLength)
+    return false;
   // Bytes up to the space and DEL are refused: they have no place in an address and could split
   // it into several arguments or lines on the way to the browser.
   if (std::any_of(url.begin(), url.end(), [](char c) {
@@ -65,7 +75,8 @@ bool Platform::IsWebUrl(std::string_view url) {
     return false;
   }
   for (std::string_view scheme : kSchemes) {
-    if (!StartsWithNoCase(url, scheme)) continue;
+    if (!StartsWithNoCase(url, scheme))
+      continue;
     const std::string_view rest = url.substr(scheme.size());
     const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
     return !host.empty() && host.front() != '@' && host.front() != ':';

@@ -19,10 +19,13 @@ void Random::Seed(uint64_t seed) {
   State().gen.seed(seed);
 }
 
-uint64_t Random::CurrentSeed() { return State().seed; }
+uint64_t Random::CurrentSeed() {
+  return State().seed;
+}
 
 int Random::Range(int lo, int hi) {
-  if (hi <= lo) return lo;
+  if (hi <= lo)
+    return lo;
   std::uniform_int_distribution<int> d(lo, hi - 1);
   return d(State().gen);
 }

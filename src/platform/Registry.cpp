@@ -23,7 +23,8 @@ bool ParseFloat(std::string_view t, float& out) {
   const char* end = t.data() + t.size();
   float v = 0;
   auto r = std::from_chars(t.data(), end, v);
-  if (r.ec != std::errc() || r.ptr != end) return false;
+  if (r.ec != std::errc() || r.ptr != end)
+    return false;
   out = v;
   return true;
 }
@@ -65,18 +66,22 @@ bool FieldTraits<int32_t>::Parse(std::string_view t, int32_t& out) {
   const char* end = t.data() + t.size();
   int32_t v = 0;
   auto r = std::from_chars(t.data(), end, v);
-  if (r.ec != std::errc() || r.ptr != end) return false;
+  if (r.ec != std::errc() || r.ptr != end)
+    return false;
   out = v;
   return true;
 }
 
-bool FieldTraits<float>::Parse(std::string_view t, float& out) { return ParseFloat(t, out); }
+bool FieldTraits<float>::Parse(std::string_view t, float& out) {
+  return ParseFloat(t, out);
+}
 
 bool FieldTraits<Vec2>::Parse(std::string_view t, Vec2& out) {
   std::istringstream in{std::string(t)};
   std::string a, b, rest;
   Vec2 v;
-  if (!(in >> a >> b) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y)) return false;
+  if (!(in >> a >> b) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y))
+    return false;
   out = v;
   return true;
 }
@@ -85,7 +90,8 @@ bool FieldTraits<Vec3>::Parse(std::string_view t, Vec3& out) {
   std::istringstream in{std::string(t)};
   std::string a, b, c, rest;
   Vec3 v;
-  if (!(in >> a >> b >> c) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y) || !ParseFloat(c, v.z)) {
+  if (!(in >> a >> b >> c) || (in >> rest) || !ParseFloat(a, v.x) || !ParseFloat(b, v.y) ||
+      !ParseFloat(c, v.z)) {
     return false;
   }
   out = v;
@@ -98,7 +104,8 @@ bool FieldTraits<ObjectHandle>::Parse(std::string_view t, ObjectHandle& out) {
     return true;
   }
   GameObject* o = World::Exists() ? World::Current().FindAny(t) : nullptr;
-  if (!o) return false;
+  if (!o)
+    return false;
   out = ObjectHandle(o);
   return true;
 }
@@ -109,14 +116,16 @@ bool FieldTraits<TemplateRef>::Parse(std::string_view t, TemplateRef& out) {
     return true;
   }
   TemplateRef found = Library::FindTemplate(t);
-  if (!found) return false;
+  if (!found)
+    return false;
   out = found;
   return true;
 }
 
 ClassInfo& Registry::Add(const std::string& name, std::type_index type) {
   auto& slot = State().byName[name];
-  if (!slot) slot = std::make_unique<ClassInfo>();
+  if (!slot)
+    slot = std::make_unique<ClassInfo>();
   slot->name = name;
   slot->type = type;
   State().byType[type] = slot.get();
@@ -140,22 +149,28 @@ bool Registry::Send(GameObject& object, std::string_view message, const Value& a
   for (size_t i = 0; i < n; ++i) {
     Component& c = *object.Components()[i];
     const ClassInfo* info = Find(c);
-    if (!info) continue;
+    if (!info)
+      continue;
     auto it = info->messages.find(message);
-    if (it == info->messages.end()) continue;
+    if (it == info->messages.end())
+      continue;
     it->second(c, arg);
     handled = true;
   }
-  if (!handled && log) LogWarn("message ", message, " sent to ", object.name, " found no handler");
+  if (!handled && log)
+    LogWarn("message ", message, " sent to ", object.name, " found no handler");
   return handled;
 }
 
-bool Registry::Invoke(GameObject& object, std::string_view className, std::string_view op, const Value& arg) {
+bool Registry::Invoke(GameObject& object, std::string_view className, std::string_view op,
+                      const Value& arg) {
   for (const auto& c : object.Components()) {
     const ClassInfo* info = Find(*c);
-    if (!info || (!className.empty() && info->name != className)) continue;
+    if (!info || (!className.empty() && info->name != className))
+      continue;
     auto it = info->operations.find(op);
-    if (it == info->operations.end()) continue;
+    if (it == info->operations.end())
+      continue;
     it->second(*c, arg);
     return true;
   }

@@ -22,7 +22,8 @@ namespace engine {
 struct ObjectName {
   std::string name;
 };
-using FieldValue = std::variant<std::monostate, bool, int32_t, float, std::string, ObjectName, Vec3>;
+using FieldValue =
+    std::variant<std::monostate, bool, int32_t, float, std::string, ObjectName, Vec3>;
 
 /// Text for a field value: integers as digits, floats in shortest round-trip form.
 std::string FormatField(const FieldValue& v);
@@ -80,7 +81,8 @@ struct FieldTraits<Handle<C>> {
     }
     GameObject* o = World::Exists() ? World::Current().FindAny(t) : nullptr;
     C* c = o ? o->Get<C>() : nullptr;
-    if (!c) return false;
+    if (!c)
+      return false;
     out = Handle<C>(c);
     return true;
   }
@@ -147,8 +149,7 @@ class ClassBuilder {
   /// An instance field.
   /// Fields inherited from a base class are named the same way.
   template <class F, class B>
-    requires std::is_base_of_v<B, T>
-  ClassBuilder& Field(const std::string& name, F B::*member) {
+  requires std::is_base_of_v<B, T> ClassBuilder& Field(const std::string& name, F B::*member) {
     FieldAccess a;
     a.read = [member](Component* c) { return FieldTraits<F>::Read(static_cast<T*>(c)->*member); };
     a.write = [member](Component* c, std::string_view t) {
@@ -163,7 +164,9 @@ class ClassBuilder {
     FieldAccess a;
     a.classLevel = true;
     a.read = [global](Component*) { return FieldTraits<F>::Read(*global); };
-    a.write = [global](Component*, std::string_view t) { return FieldTraits<F>::Parse(t, *global); };
+    a.write = [global](Component*, std::string_view t) {
+      return FieldTraits<F>::Parse(t, *global);
+    };
     info_.fields[name] = std::move(a);
     return *this;
   }

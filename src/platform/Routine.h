@@ -26,10 +26,8 @@ class Routine {
  public:
   struct promise_type {
     template <class C, class... A>
-      requires std::derived_from<std::remove_cvref_t<C>, Component>
-    explicit promise_type(C& self, A&&...) {
-      Attach(self);
-    }
+    requires std::derived_from<std::remove_cvref_t<C>, Component>
+    explicit promise_type(C& self, A&&...) { Attach(self); }
     ~promise_type();
     Routine get_return_object() noexcept { return {}; }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -58,6 +56,8 @@ struct Wait {
 };
 
 /// Suspends for `seconds` of unscaled time (advert loads and such).
-inline Wait WaitRealtime(double seconds) { return Wait(seconds, true); }
+inline Wait WaitRealtime(double seconds) {
+  return Wait(seconds, true);
+}
 
 }  // namespace engine

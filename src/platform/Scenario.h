@@ -24,7 +24,8 @@ class Scenario {
 
   /// Injects a pointer at the centre of the UI button named `button`, for the next frame.
   /// False with `error` set when there is no such button.
-  using PointerFn = std::function<bool(World&, const std::string& button, PointerAction, std::string& error)>;
+  using PointerFn =
+      std::function<bool(World&, const std::string& button, PointerAction, std::string& error)>;
   static void SetPointerDriver(PointerFn fn);
   /// Sets what the scene's on-screen joystick reports.
   using StickFn = std::function<bool(World&, float h, float v, std::string& error)>;

@@ -18,6 +18,7 @@ struct FieldSlot {
 /// Number of words after the keyword, or -1 when the query is a single word.
 int QueryArity(const std::string& keyword);
 bool FindFieldSlot(World& world, const std::string& query, FieldSlot& out, std::string& error);
-bool RunQuery(World& world, const std::vector<std::string>& query, FieldValue& out, std::string& error);
+bool RunQuery(World& world, const std::vector<std::string>& query, FieldValue& out,
+              std::string& error);
 
 }  // namespace engine

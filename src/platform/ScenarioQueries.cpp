@@ -22,7 +22,8 @@ std::map<std::string, QueryDef, std::less<>>& Queries() {
 Component* FindComponent(GameObject& o, std::string_view className) {
   for (const auto& c : o.Components()) {
     const ClassInfo* info = Registry::Find(*c);
-    if (info && info->name == className) return c.get();
+    if (info && info->name == className)
+      return c.get();
   }
   return nullptr;
 }
@@ -31,7 +32,8 @@ Component* FindComponent(GameObject& o, std::string_view className) {
 // named after its one component.
 bool IsPositionQuery(const std::string& k) {
   constexpr std::string_view kSuffix = ".position";
-  if (k.size() <= kSuffix.size() || !k.ends_with(kSuffix) || k.find('/') != std::string::npos) return false;
+  if (k.size() <= kSuffix.size() || !k.ends_with(kSuffix) || k.find('/') != std::string::npos)
+    return false;
   const ClassInfo* info = Registry::Find(k.substr(0, k.size() - kSuffix.size()));
   return !info || !info->fields.contains("position");
 }
@@ -44,15 +46,19 @@ void Scenario::AddQuery(const std::string& keyword, int argCount, QueryFn fn) {
 
 GameObject* Scenario::Resolve(World& world, const std::string& name) {
   const size_t gt = name.find('>');
-  if (gt == std::string::npos) return world.FindAny(name);
+  if (gt == std::string::npos)
+    return world.FindAny(name);
   const std::string parent = name.substr(0, gt);
   const std::string rest = name.substr(gt + 1);
   for (GameObject* o : world.Objects()) {
-    if (o->name != parent) continue;
+    if (o->name != parent)
+      continue;
     const size_t next = rest.find('>');
     GameObject* child = o->FindChild(rest.substr(0, next));
-    if (!child) continue;
-    if (next == std::string::npos) return child;
+    if (!child)
+      continue;
+    if (next == std::string::npos)
+      return child;
     // Deeper paths continue from the child found.
     GameObject* cur = child;
     std::string tail = rest.substr(next + 1);
@@ -61,18 +67,21 @@ GameObject* Scenario::Resolve(World& world, const std::string& name) {
       cur = cur->FindChild(tail.substr(0, n));
       tail = n == std::string::npos ? "" : tail.substr(n + 1);
     }
-    if (cur) return cur;
+    if (cur)
+      return cur;
   }
   return nullptr;
 }
 
 int QueryArity(const std::string& keyword) {
   static const std::map<std::string, int, std::less<>> builtIn = {
-      {"scene", 0}, {"timescale", 0}, {"active", 1},   {"self", 1},    {"file", 1},
-      {"log", 1},   {"children", 1},  {"count", 1},    {"created", 1},
+      {"scene", 0}, {"timescale", 0}, {"active", 1}, {"self", 1},    {"file", 1},
+      {"log", 1},   {"children", 1},  {"count", 1},  {"created", 1},
   };
-  if (auto it = builtIn.find(keyword); it != builtIn.end()) return it->second;
-  if (auto it = Queries().find(keyword); it != Queries().end()) return it->second.argCount;
+  if (auto it = builtIn.find(keyword); it != builtIn.end())
+    return it->second;
+  if (auto it = Queries().find(keyword); it != Queries().end())
+    return it->second.argCount;
   return -1;
 }
 
@@ -121,11 +130,13 @@ bool FindFieldSlot(World& world, const std::string& query, FieldSlot& out, std::
   return true;
 }
 
-bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, std::string& error) {
+bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out,
+              std::string& error) {
   const std::string& k = q[0];
   auto object = [&](GameObject*& o) {
     o = Scenario::Resolve(world, q[1]);
-    if (!o) error = "no object " + q[1];
+    if (!o)
+      error = "no object " + q[1];
     return o != nullptr;
   };
   GameObject* o = nullptr;
@@ -138,11 +149,13 @@ bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, 
     // An object that is gone or never was is simply not active.
     bool any = false;
     for (GameObject* c : world.Objects()) {
-      if (c->name == q[1] && c->ActiveInScene()) any = true;
+      if (c->name == q[1] && c->ActiveInScene())
+        any = true;
     }
     out = (o && o->ActiveInScene()) || any;
   } else if (k == "self") {
-    if (!object(o)) return false;
+    if (!object(o))
+      return false;
     out = o->ActiveSelf();
   } else if (k == "file") {
     std::error_code ec;
@@ -155,9 +168,11 @@ bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, 
   } else if (k == "log") {
     out = static_cast<int32_t>(Log::Count(q[1]));
   } else if (k == "children") {
-    if (!object(o)) return false;
+    if (!object(o))
+      return false;
     int32_t n = 0;
-    for (GameObject* c : o->Children()) n += c->ActiveSelf() ? 1 : 0;
+    for (GameObject* c : o->Children())
+      n += c->ActiveSelf() ? 1 : 0;
     out = n;
   } else if (k == "count") {
     if (!Registry::Find(q[1])) {
@@ -166,10 +181,12 @@ bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, 
     }
     int32_t n = 0;
     for (GameObject* c : world.Objects()) {
-      if (!c->ActiveInScene()) continue;
+      if (!c->ActiveInScene())
+        continue;
       for (const auto& comp : c->Components()) {
         const ClassInfo* info = Registry::Find(*comp);
-        if (info && info->name == q[1] && comp->Enabled()) ++n;
+        if (info && info->name == q[1] && comp->Enabled())
+          ++n;
       }
     }
     out = n;
@@ -187,7 +204,8 @@ bool RunQuery(World& world, const std::vector<std::string>& q, FieldValue& out, 
     out = o->Position();
   } else {
     FieldSlot t;
-    if (!FindFieldSlot(world, k, t, error)) return false;
+    if (!FindFieldSlot(world, k, t, error))
+      return false;
     out = t.access->read(t.component);
   }
   return true;

@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,14 +36,18 @@ class MixerBackend : public AudioBackend {
   void Start(const AudioVoice& voice) override {
     if (voice.music) {
       auto it = gAssets->music.find(voice.clip);
-      if (it == gAssets->music.end()) return Missing(voice.clip);
-      if (Mix_PlayMusic(it->second, voice.loop ? -1 : 1) == 0) musicVoice_ = voice.id;
+      if (it == gAssets->music.end())
+        return Missing(voice.clip);
+      if (Mix_PlayMusic(it->second, voice.loop ? -1 : 1) == 0)
+        musicVoice_ = voice.id;
       return;
     }
     auto it = gAssets->effects.find(voice.clip);
-    if (it == gAssets->effects.end()) return Missing(voice.clip);
+    if (it == gAssets->effects.end())
+      return Missing(voice.clip);
     const int channel = Mix_PlayChannel(-1, it->second, voice.loop ? -1 : 0);
-    if (channel >= 0) playing_[voice.id] = {channel, it->second};
+    if (channel >= 0)
+      playing_[voice.id] = {channel, it->second};
   }
   void Stop(int voiceId) override {
     if (voiceId == musicVoice_) {
@@ -52,7 +56,8 @@ class MixerBackend : public AudioBackend {
       return;
     }
     auto it = playing_.find(voiceId);
-    if (it == playing_.end()) return;
+    if (it == playing_.end())
+      return;
     // The channel may have gone to another sound since.
     if (Mix_Playing(it->second.channel) && Mix_GetChunk(it->second.channel) == it->second.chunk) {
       Mix_HaltChannel(it->second.channel);
@@ -72,7 +77,8 @@ class MixerBackend : public AudioBackend {
     Mix_Chunk* chunk;
   };
   void Missing(const std::string& clip) {
-    if (warned_.insert(clip).second) LogWarn("no sound named ", clip);
+    if (warned_.insert(clip).second)
+      LogWarn("no sound named ", clip);
   }
   std::map<int, Channel> playing_;
   std::set<std::string, std::less<>> warned_;
@@ -82,18 +88,21 @@ class MixerBackend : public AudioBackend {
 }  // namespace
 
 bool StartSdlAudio(World& world) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
     LogWarn("no audio device (", Mix_GetError(), "): the game runs silent");
     return false;
   }
   Mix_AllocateChannels(kChannels);
   gAssets = new MixerAssets;
   const SoundLibrary library = LoadSoundDirectory(std::string(CAZA_DATA_DIR) + "/sound", kRate);
-  for (const std::string& e : library.errors) LogError("sound: ", e);
+  for (const std::string& e : library.errors)
+    LogError("sound: ", e);
   DefineClipLengths(library);
   for (const auto& [name, pcm] : library.effects) {
     const std::vector<uint8_t> wav = EncodeWav(pcm);
-    if (Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {
+    if (Mix_Chunk* c =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {
       gAssets->effects[name] = c;
     } else {
       LogError("sound: cannot load ", name, ": ", Mix_GetError());
@@ -102,7 +111,8 @@ bool StartSdlAudio(World& world) {
   for (const auto& [name, pcm] : library.music) {
     gAssets->musicBytes.push_back(EncodeWav(pcm));
     const std::vector<uint8_t>& wav = gAssets->musicBytes.back();
-    if (Mix_Music* m = Mix_LoadMUS_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {
+    if (Mix_Music* m =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {
       gAssets->music[name] = m;
     } else {
       LogError("music: cannot load ", name, ": ", Mix_GetError());
@@ -114,12 +124,14 @@ bool StartSdlAudio(World& world) {
     audio->SetBackend(std::make_unique<MixerBackend>());
     audio->Backend().SetPaused(paused);
   }
-  LogInfo("audio: ", gAssets->effects.size(), " effects and ", gAssets->music.size(), " music loops");
+  LogInfo("audio: ", gAssets->effects.size(), " effects and ", gAssets->music.size(),
+          " music loops");
   return true;
 }
 
 void SuspendSdlAudio(bool suspended) {
-  if (!gAssets) return;
+  if (!gAssets)
+    return;
   if (suspended) {
     Mix_Pause(-1);
     Mix_PauseMusic();
@@ -130,12 +142,15 @@ void SuspendSdlAudio(bool suspended) {
 }
 
 void StopSdlAudio() {
-  if (!gAssets) return;
+  if (!gAssets)
+    return;
   Audio::SetBackendFactory(nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
-  for (auto& [name, c] : gAssets->effects) Mix_FreeChunk(c);
-  for (auto& [name, m] : gAssets->music) Mix_FreeMusic(m);
+  for (auto& [name, c] : gAssets->effects)
+    Mix_FreeChunk(c);
+  for (auto& [name, m] : gAssets->music)
+    Mix_FreeMusic(m);
   delete gAssets;
   gAssets = nullptr;
   Mix_CloseAudio();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,7 +29,8 @@ constexpr Uint32 kSuspendedPollMs = 50;
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 double MillisecondsSinceStart() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+      .count();
 }
 
 double PeakResidentMegabytes() {
@@ -43,8 +43,10 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!shot) return false;
-  const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+  if (!shot)
+    return false;
+  const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
+                                       shot->pitch) == 0 &&
                   IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   return ok;
@@ -54,7 +56,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   const char* wanted = std::getenv("CAZA_RENDERER");
   const bool software = wanted && std::string_view(wanted) == "software";
   Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (vsync)
+    flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
   if (!r && !software) {
     LogWarn("no accelerated renderer (", SDL_GetError(), "); drawing in software");
@@ -71,8 +74,9 @@ int Run(World& world, const AppOptions& opt) {
     std::fprintf(stderr, "cazaplacas: cannot start the window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                       kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
     StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
@@ -96,7 +100,8 @@ int Run(World& world, const AppOptions& opt) {
     long frames = 0;
     bool announced = false;
     Uint64 firstFrameAt = 0;
-    while (!world.QuitRequested() && !session.CloseRequested() && (opt.frames < 0 || frames < opt.frames)) {
+    while (!world.QuitRequested() && !session.CloseRequested() &&
+           (opt.frames < 0 || frames < opt.frames)) {
       session.PumpEvents();
       if (session.Suspended()) {
         // Minimised or unfocused: no frames, no sound, and no time passes for the game.
@@ -111,8 +116,10 @@ int Run(World& world, const AppOptions& opt) {
       ++frames;
       session.Draw();
       // The back buffer is undefined after a present, so the shot is taken before it.
-      if (!opt.screenshot.empty() && frames == opt.frames && !SaveScreenshot(renderer, opt.screenshot)) {
-        std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n", opt.screenshot.c_str(), SDL_GetError());
+      if (!opt.screenshot.empty() && frames == opt.frames &&
+          !SaveScreenshot(renderer, opt.screenshot)) {
+        std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n",
+                     opt.screenshot.c_str(), SDL_GetError());
         status = 1;
       }
       SDL_RenderPresent(renderer);
@@ -132,13 +139,16 @@ int Run(World& world, const AppOptions& opt) {
       if (!vsync && world.targetFrameRate > 0) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
         const double budget = 1.0 / world.targetFrameRate;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        if (spent < budget)
+          SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
       }
     }
     if (std::getenv("CAZA_STATS") && frames > 1) {
-      const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
-      std::printf("cazaplacas: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n", frames,
-                  (frames - 1) / seconds, PeakResidentMegabytes());
+      const double seconds =
+          static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
+      std::printf(
+          "cazaplacas: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n",
+          frames, (frames - 1) / seconds, PeakResidentMegabytes());
     }
   }
   StopSdlAudio();
@@ -150,6 +160,8 @@ int Run(World& world, const AppOptions& opt) {
 
 }  // namespace
 
-void InstallSdlFrontEnd() { App::SetFrontEnd(Run); }
+void InstallSdlFrontEnd() {
+  App::SetFrontEnd(Run);
+}
 
 }  // namespace engine

@@ -23,50 +23,65 @@ constexpr int kWeaponKeys = 5;
 SdlSession::SdlSession(World& world, SDL_Window* window, SDL_Renderer* renderer)
     : world_(world), window_(window), renderer_(renderer) {
   ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) LogError("no text: ", TTF_GetError());
+  if (!ttfReady_)
+    LogError("no text: ", TTF_GetError());
   LoadArt();
   for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) {
-    if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+    if (SDL_IsGameController(i))
+      pad_ = SDL_GameControllerOpen(i);
   }
 }
 
 SdlSession::~SdlSession() {
-  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, t] : scaled_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : texts_)
+    SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : scaled_)
+    SDL_DestroyTexture(t.texture);
   for (auto& [key, a] : art_) {
     // Each frame's texture is stored twice (its own name and, for the first, the sprite's).
-    if (key.find('/') == std::string::npos) continue;
+    if (key.find('/') == std::string::npos)
+      continue;
     SDL_DestroyTexture(a.texture);
-    if (a.mirrored) SDL_DestroyTexture(a.mirrored);
+    if (a.mirrored)
+      SDL_DestroyTexture(a.mirrored);
   }
   for (auto& [size, f] : fonts_) {
-    if (f) TTF_CloseFont(f);
+    if (f)
+      TTF_CloseFont(f);
   }
-  if (pad_) SDL_GameControllerClose(pad_);
-  if (ttfReady_) TTF_Quit();
+  if (pad_)
+    SDL_GameControllerClose(pad_);
+  if (ttfReady_)
+    TTF_Quit();
 }
 
-Ui& SdlSession::GetUi() { return world_.GetService<Ui>(); }
+Ui& SdlSession::GetUi() {
+  return world_.GetService<Ui>();
+}
 
 Vec2 SdlSession::ToScreen(float windowX, float windowY) const {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  return {windowX * static_cast<float>(ow) / std::max(ww, 1), windowY * static_cast<float>(oh) / std::max(wh, 1)};
+  return {windowX * static_cast<float>(ow) / std::max(ww, 1),
+          windowY * static_cast<float>(oh) / std::max(wh, 1)};
 }
 
 void SdlSession::PumpEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e);
+  while (SDL_PollEvent(&e))
+    HandleEvent(e);
 }
 
 void SdlSession::SetSuspended(bool minimised, bool focused) {
   const bool was = Suspended();
   minimised_ = minimised;
   focused_ = focused;
-  if (was == Suspended()) return;
+  if (was == Suspended())
+    return;
   LogInfo(Suspended() ? "window in the background: game suspended" : "window back: game resumed");
-  if (onSuspend) onSuspend(Suspended());
+  if (onSuspend)
+    onSuspend(Suspended());
 }
 
 void SdlSession::HandleEvent(const SDL_Event& e) {
@@ -76,23 +91,30 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
       closeRequested_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetSuspended(minimised_, false);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetSuspended(minimised_, true);
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetSuspended(true, focused_);
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetSuspended(false, focused_);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        SetSuspended(minimised_, false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        SetSuspended(minimised_, true);
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        SetSuspended(true, focused_);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+        SetSuspended(false, focused_);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: {
       // Touch screens also send mouse events for each finger; the finger events count.
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID)
+        break;
       if (e.type == SDL_MOUSEMOTION) {
-        if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
+        if (!(e.motion.state & SDL_BUTTON_LMASK))
+          break;
         const Vec2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         ui.PointerMove(kMousePointer, p.x, p.y);
         break;
       }
-      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.button != SDL_BUTTON_LEFT)
+        break;
       const Vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       LogInfo("pointer ", e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", " at ", p.x, " ", p.y);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -105,14 +127,18 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+        break;
       int ow = 1, oh = 1;
       SDL_GetRendererOutputSize(renderer_, &ow, &oh);
       const float x = e.tfinger.x * ow, y = e.tfinger.y * oh;
       const int64_t id = kFingerPointerBase + e.tfinger.fingerId;
-      if (e.type == SDL_FINGERDOWN) ui.PointerDown(id, x, y);
-      if (e.type == SDL_FINGERMOTION) ui.PointerMove(id, x, y);
-      if (e.type == SDL_FINGERUP) ui.PointerUp(id, x, y);
+      if (e.type == SDL_FINGERDOWN)
+        ui.PointerDown(id, x, y);
+      if (e.type == SDL_FINGERMOTION)
+        ui.PointerMove(id, x, y);
+      if (e.type == SDL_FINGERUP)
+        ui.PointerUp(id, x, y);
       break;
     }
     case SDL_KEYDOWN:
@@ -120,7 +146,8 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
       HandleKey(e.key);
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+      if (!pad_)
+        pad_ = SDL_GameControllerOpen(e.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (pad_ && SDL_GameControllerGetJoystick(pad_) &&
@@ -142,18 +169,40 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
 }
 
 void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
-  if (key.repeat) return;
+  if (key.repeat)
+    return;
   const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode k = key.keysym.sym;
   switch (k) {
-    case SDLK_a: case SDLK_LEFT: keyLeft_ = down; UpdateStick(); return;
-    case SDLK_d: case SDLK_RIGHT: keyRight_ = down; UpdateStick(); return;
-    case SDLK_w: case SDLK_UP: keyUp_ = down; UpdateStick(); return;
-    case SDLK_s: case SDLK_DOWN: keyDown_ = down; UpdateStick(); return;
-    case SDLK_SPACE: case SDLK_j: TriggerAction("fire", down); return;
-    default: break;
+    case SDLK_a:
+    case SDLK_LEFT:
+      keyLeft_ = down;
+      UpdateStick();
+      return;
+    case SDLK_d:
+    case SDLK_RIGHT:
+      keyRight_ = down;
+      UpdateStick();
+      return;
+    case SDLK_w:
+    case SDLK_UP:
+      keyUp_ = down;
+      UpdateStick();
+      return;
+    case SDLK_s:
+    case SDLK_DOWN:
+      keyDown_ = down;
+      UpdateStick();
+      return;
+    case SDLK_SPACE:
+    case SDLK_j:
+      TriggerAction("fire", down);
+      return;
+    default:
+      break;
   }
-  if (!down) return;
+  if (!down)
+    return;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
   if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -176,31 +225,52 @@ void SdlSession::HandleKey(const SDL_KeyboardEvent& key) {
 void SdlSession::HandlePad(const SDL_Event& e) {
   if (e.type == SDL_CONTROLLERAXISMOTION) {
     const float v = e.caxis.value / kPadAxisMax;
-    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padStick_.x = v;
-    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padStick_.y = -v;
-    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) UpdateStick();
+    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+      padStick_.x = v;
+    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+      padStick_.y = -v;
+    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+      UpdateStick();
     return;
   }
   const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
   switch (e.cbutton.button) {
-    case SDL_CONTROLLER_BUTTON_A: TriggerAction("fire", down); break;
-    case SDL_CONTROLLER_BUTTON_X: if (down) TriggerAction("knife", true); break;
-    case SDL_CONTROLLER_BUTTON_START: if (down) TriggerAction("pause", true); break;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: if (down) StepWheel(-1); break;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: if (down) StepWheel(1); break;
-    default: break;
+    case SDL_CONTROLLER_BUTTON_A:
+      TriggerAction("fire", down);
+      break;
+    case SDL_CONTROLLER_BUTTON_X:
+      if (down)
+        TriggerAction("knife", true);
+      break;
+    case SDL_CONTROLLER_BUTTON_START:
+      if (down)
+        TriggerAction("pause", true);
+      break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      if (down)
+        StepWheel(-1);
+      break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      if (down)
+        StepWheel(1);
+      break;
+    default:
+      break;
   }
 }
 
 void SdlSession::UpdateStick() {
   UiJoystick* stick = GetUi().FindJoystick();
-  if (!stick) return;
+  if (!stick)
+    return;
   Vec2 raw{static_cast<float>(keyRight_) - static_cast<float>(keyLeft_),
            static_cast<float>(keyUp_) - static_cast<float>(keyDown_)};
-  if (raw.x == 0 && raw.y == 0 && padStick_.Length() > kPadDeadZone) raw = padStick_;
+  if (raw.x == 0 && raw.y == 0 && padStick_.Length() > kPadDeadZone)
+    raw = padStick_;
   const bool active = raw.x != 0 || raw.y != 0;
   // A finger on the on-screen stick wins over keys and pad.
-  if (stick->Held()) return;
+  if (stick->Held())
+    return;
   if (active) {
     stick->SetInput(raw);
     stickFromKeys_ = true;
@@ -237,10 +307,12 @@ void SdlSession::TriggerAction(const std::string& action, bool down) {
 
 void SdlSession::StepWheel(int delta) {
   const std::vector<std::string>& wheel = InputMap::Buttons("wheel");
-  if (wheel.empty()) return;
+  if (wheel.empty())
+    return;
   const int n = static_cast<int>(wheel.size());
   wheelIndex_ = ((wheelIndex_ + delta) % n + n) % n;
-  if (world_.Find(wheel[wheelIndex_])) GetUi().ClickButton(wheel[wheelIndex_]);
+  if (world_.Find(wheel[wheelIndex_]))
+    GetUi().ClickButton(wheel[wheelIndex_]);
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "platform/Sprite.h"
 #include "platform/UiElement.h"
@@ -24,7 +24,7 @@ struct ArtTexture {
   SDL_Texture* mirrored = nullptr;  ///< Flipped left to right, so facing left costs a plain copy.
   int width = 0, height = 0;
   float pixelsPerUnit = 16;
-  float pivotX = 0, pivotY = 0;  ///< Pixels from the top-left corner.
+  float pivotX = 0, pivotY = 0;                       ///< Pixels from the top-left corner.
   std::shared_ptr<const std::vector<uint32_t>> argb;  ///< The pixels, for scaled copies.
 };
 

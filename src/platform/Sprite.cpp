@@ -1,12 +1,11 @@
 #include "platform/Sprite.h"
 
-#include "platform/UiButton.h"
-
 #include <algorithm>
 #include <sstream>
 
 #include "platform/Log.h"
 #include "platform/Scenario.h"
+#include "platform/UiButton.h"
 #include "platform/UiElement.h"
 #include "platform/World.h"
 

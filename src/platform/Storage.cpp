@@ -28,7 +28,8 @@ bool Storage::SetDataDir(const std::string& dir) {
       chosen.assign(1, '.');  // not `= "."`: g++ 12 at -O3 sees a false overlap there (-Wrestrict)
     }
   }
-  while (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();
+  while (chosen.size() > 1 && chosen.back() == '/')
+    chosen.pop_back();
   std::error_code ec;
   std::filesystem::create_directories(chosen, ec);
   if (ec || !std::filesystem::is_directory(chosen)) {
@@ -41,12 +42,14 @@ bool Storage::SetDataDir(const std::string& dir) {
 }
 
 const std::string& Storage::DataDir() {
-  if (Dir().empty()) SetDataDir("");
+  if (Dir().empty())
+    SetDataDir("");
   return Dir();
 }
 
 std::string Storage::PathOf(const std::string& name) {
-  if (!name.empty() && name.front() == '/') return DataDir() + name;
+  if (!name.empty() && name.front() == '/')
+    return DataDir() + name;
   return DataDir() + "/" + name;
 }
 

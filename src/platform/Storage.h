@@ -23,11 +23,15 @@ class OutputFile {
  public:
   explicit OutputFile(std::string path) : path_(std::move(path)) {}
   OutputFile(OutputFile&& other) noexcept
-      : path_(std::move(other.path_)), bytes_(std::move(other.bytes_)), closed_(std::exchange(other.closed_, true)) {}
+      : path_(std::move(other.path_)),
+        bytes_(std::move(other.bytes_)),
+        closed_(std::exchange(other.closed_, true)) {}
   OutputFile& operator=(OutputFile&&) = delete;
   ~OutputFile();
 
-  void Write(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+  void Write(std::span<const uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  }
   /// Writes the file; a second Close fails.
   FileResult Close();
   const std::string& Path() const { return path_; }

@@ -28,40 +28,40 @@ enum class Wave { Square, Triangle, Saw, Sine, Noise };
 
 /// One synthesised voice; times in seconds, frequencies in Hz, levels from 0 to 1.
 struct Voice {
-    Wave wave = Wave::Square;
-    float startHz = 440.0f;
-    float endHz = 440.0f;
-    float attack = 0.0f;
-    float sustain = 0.1f;
-    float decay = 0.1f;
-    float volume = 0.5f;
-    float duty = 0.5f;
-    float vibratoHz = 0.0f;
-    float vibratoDepth = 0.0f;
-    float arpStep = 0.0f;
-    std::vector<float> arpRatios;
-    float lowpassStartHz = 0.0f;  // 0: no filter
-    float lowpassEndHz = 0.0f;
-    float delay = 0.0f;
-    uint32_t seed = 1;
+  Wave wave = Wave::Square;
+  float startHz = 440.0f;
+  float endHz = 440.0f;
+  float attack = 0.0f;
+  float sustain = 0.1f;
+  float decay = 0.1f;
+  float volume = 0.5f;
+  float duty = 0.5f;
+  float vibratoHz = 0.0f;
+  float vibratoDepth = 0.0f;
+  float arpStep = 0.0f;
+  std::vector<float> arpRatios;
+  float lowpassStartHz = 0.0f;  // 0: no filter
+  float lowpassEndHz = 0.0f;
+  float delay = 0.0f;
+  uint32_t seed = 1;
 
-    /// Seconds from the voice's start (after its delay) to its end.
-    float Length() const { return attack + sustain + decay; }
+  /// Seconds from the voice's start (after its delay) to its end.
+  float Length() const { return attack + sustain + decay; }
 };
 
 /// A sound effect: voices mixed together.
 struct SoundEffect {
-    std::vector<Voice> layers;
+  std::vector<Voice> layers;
 };
 
 /// 16-bit signed PCM, interleaved when there is more than one channel.
 struct Pcm {
-    int sampleRate = 44100;
-    int channels = 1;
-    std::vector<int16_t> samples;
+  int sampleRate = 44100;
+  int channels = 1;
+  std::vector<int16_t> samples;
 
-    /// Length in seconds.
-    double Seconds() const;
+  /// Length in seconds.
+  double Seconds() const;
 };
 
 /// Adds the voice into `mix` from sample `start` on (its delay comes on top). Samples past the end
@@ -72,15 +72,16 @@ void MixVoice(const Voice& voice, int sampleRate, std::vector<float>& mix, size_
 /// Converts mixed float samples to 16-bit PCM, clipping at full scale.
 Pcm ToPcm(const std::vector<float>& mix, int sampleRate);
 
-/// Renders an effect to mono PCM, exactly long enough for its longest playable layer (delay included).
+/// Renders an effect to mono PCM, exactly long enough for its longest playable layer (delay
+/// included).
 Pcm RenderEffect(const SoundEffect& effect, int sampleRate = 44100);
 
 /// Outcome of parsing one text; on failure `ok` is false, `line` is the 1-based line at fault
 /// (0 when the whole text is at fault) and `reason` says what is wrong.
 struct SoundError {
-    bool ok = true;
-    int line = 0;
-    std::string reason;
+  bool ok = true;
+  int line = 0;
+  std::string reason;
 };
 
 /// Parses an effect text into `out`. Never throws on bad input.

@@ -1,8 +1,7 @@
 #include "platform/UiButton.h"
 
-#include "platform/Log.h"
-
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 
 namespace engine {

@@ -14,7 +14,9 @@ constexpr double kTimeSlack = 1e-6;
 constexpr int kMaxStepsPerFrame = 10;
 }  // namespace
 
-World::World() { gWorld = this; }
+World::World() {
+  gWorld = this;
+}
 
 World::~World() {
   components_.clear();
@@ -22,17 +24,23 @@ World::~World() {
   // Children are destroyed with the vector; nothing below runs hooks any more.
   objects_.clear();
   services_.clear();
-  if (gWorld == this) gWorld = nullptr;
+  if (gWorld == this)
+    gWorld = nullptr;
 }
 
-World& World::Current() { return *gWorld; }
-bool World::Exists() { return gWorld != nullptr; }
+World& World::Current() {
+  return *gWorld;
+}
+bool World::Exists() {
+  return gWorld != nullptr;
+}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   o.order_ = nextOrder_++;
-  if (parent) o.Reparent(parent);
+  if (parent)
+    o.Reparent(parent);
   return o;
 }
 
@@ -55,20 +63,23 @@ GameObject* World::Instantiate(TemplateRef t, Vec3 position, float rotation, Gam
 void World::Build(const std::function<void()>& fn) {
   ++buildDepth_;
   fn();
-  if (--buildDepth_ > 0) return;
+  if (--buildDepth_ > 0)
+    return;
   // Take the batch first: a creation hook that makes a copy runs a build of its own, whose
   // components must be created inside that call, not picked up by this loop.
   std::vector<Component*> batch;
   batch.swap(pendingCreate_);
   for (Component* c : batch) {
-    if (!c->created_ && c->object_->ActiveInScene()) Create(*c);
+    if (!c->created_ && c->object_->ActiveInScene())
+      Create(*c);
   }
 }
 
 void World::ComponentAttached(Component& c) {
   c.order_ = nextOrder_++;
   components_.push_back(&c);
-  if (!c.object_->ActiveInScene()) return;
+  if (!c.object_->ActiveInScene())
+    return;
   if (buildDepth_ > 0) {
     pendingCreate_.push_back(&c);
   } else {
@@ -89,7 +100,8 @@ void ForActiveSubtree(GameObject& o, F&& f) {
   f(o);
   const std::vector<GameObject*> children = o.Children();
   for (GameObject* child : children) {
-    if (child->ActiveSelf() && child->Parent() == &o) ForActiveSubtree(*child, f);
+    if (child->ActiveSelf() && child->Parent() == &o)
+      ForActiveSubtree(*child, f);
   }
 }
 }  // namespace
@@ -120,21 +132,24 @@ void World::ObjectDeactivated(GameObject& object) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = o.components_[i].get();
       c->StopAllRoutines();
-      if (c->created_) c->OnActiveChanged(false);
+      if (c->created_)
+        c->OnActiveChanged(false);
     }
   });
 }
 
 GameObject* World::Find(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name == name && !o->removed_ && o->ActiveInScene()) return o.get();
+    if (o->name == name && !o->removed_ && o->ActiveInScene())
+      return o.get();
   }
   return nullptr;
 }
 
 GameObject* World::FindAny(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name == name && !o->removed_) return o.get();
+    if (o->name == name && !o->removed_)
+      return o.get();
   }
   return nullptr;
 }
@@ -142,7 +157,8 @@ GameObject* World::FindAny(std::string_view name) const {
 std::vector<GameObject*> World::Objects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
-  for (const auto& o : objects_) out.push_back(o.get());
+  for (const auto& o : objects_)
+    out.push_back(o.get());
   return out;
 }
 
@@ -176,23 +192,31 @@ bool World::LoadSceneNow(const std::string& name) {
 void World::UnloadScene() {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_) {
-    if (!o->parent_ && !o->persistent && !o->removed_) roots.push_back(o.get());
+    if (!o->parent_ && !o->persistent && !o->removed_)
+      roots.push_back(o.get());
   }
-  for (GameObject* r : roots) Destroy(*r);
+  for (GameObject* r : roots)
+    Destroy(*r);
   Compact();
 }
 
-void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void World::Post(std::function<void()> fn) {
+  posted_.push_back(std::move(fn));
+}
 
-void World::SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0f; }
+void World::SetTimeScale(float scale) {
+  timeScale_ = scale > 0 ? scale : 0.0f;
+}
 
 // By index: a service's hook may make another service (a contact handler playing a sound).
 void World::FlushServices() {
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Flush();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->Flush();
 }
 
 void World::Frame(double unscaledDt) {
-  if (!(unscaledDt > 0)) unscaledDt = 0;
+  if (!(unscaledDt > 0))
+    unscaledDt = 0;
   inFrame_ = true;
   ++frame_;
   unscaledDelta_ = unscaledDt;
@@ -202,19 +226,23 @@ void World::Frame(double unscaledDt) {
 
   std::vector<std::function<void()>> posted;
   posted.swap(posted_);
-  for (auto& fn : posted) fn();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->FrameStart();
+  for (auto& fn : posted)
+    fn();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->FrameStart();
   FlushServices();
 
   RunFirstFrames();
   FlushServices();
   RunPhysics();
   RunFrameHooks();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->AfterFrameHooks();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->AfterFrameHooks();
   FlushServices();
   ResumeRoutines();
   FlushServices();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Draw();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->Draw();
   ApplyRemovals();
   FlushServices();
 
@@ -229,7 +257,8 @@ void World::RunFirstFrames() {
   // By index: copies made by a first frame get theirs in the same pass.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (!c || c->firstFrameDone_ || !c->created_ || !c->enabled_ || !c->object_->ActiveInScene()) continue;
+    if (!c || c->firstFrameDone_ || !c->created_ || !c->enabled_ || !c->object_->ActiveInScene())
+      continue;
     c->firstFrameDone_ = true;
     c->OnFirstFrame();
   }
@@ -248,9 +277,11 @@ void World::RunPhysics() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene()) c->OnPhysicsStep();
+      if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene())
+        c->OnPhysicsStep();
     }
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Step(kPhysicsStep);
+    for (size_t i = 0; i < services_.size(); ++i)
+      services_[i]->Step(kPhysicsStep);
     inPhysicsStep_ = false;
     FlushServices();
   }
@@ -260,11 +291,13 @@ void World::RunFrameHooks() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene()) c->OnFrame();
+    if (c && c->firstFrameDone_ && c->enabled_ && c->object_->ActiveInScene())
+      c->OnFrame();
   }
 }
 
-void World::ScheduleRoutine(const std::shared_ptr<RoutineState>& state, double seconds, bool realtime) {
+void World::ScheduleRoutine(const std::shared_ptr<RoutineState>& state, double seconds,
+                            bool realtime) {
   const double now = realtime ? realTime_ : time_;
   // NaN from bad data counts as 0 rather than a wait that never ends.
   const double wait = seconds > 0 ? seconds : 0.0;
@@ -276,7 +309,8 @@ void World::ResumeRoutines() {
   std::vector<Sleeper> keep;
   keep.reserve(sleepers_.size());
   for (Sleeper& s : sleepers_) {
-    if (s.state.expired()) continue;
+    if (s.state.expired())
+      continue;
     const double now = s.realtime ? realTime_ : time_;
     if (s.frame < frame_ && now + kTimeSlack >= s.wake) {
       due.push_back(std::move(s));
@@ -285,34 +319,42 @@ void World::ResumeRoutines() {
     }
   }
   sleepers_.swap(keep);
-  std::sort(due.begin(), due.end(),
-            [](const Sleeper& a, const Sleeper& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(), [](const Sleeper& a, const Sleeper& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
   for (Sleeper& s : due) {
     std::shared_ptr<RoutineState> st = s.state.lock();
-    if (!st || st->cancelled || !st->handle) continue;
+    if (!st || st->cancelled || !st->handle)
+      continue;
     st->running = true;
     st->handle.resume();
   }
 }
 
 void World::RequestRemoval(GameObject& object, double delay) {
-  if (object.removed_) return;
+  if (object.removed_)
+    return;
   // Zero, negative and NaN delays all mean the end of this frame.
   const double at = delay > 0 ? time_ + delay : -std::numeric_limits<double>::infinity();
   auto [it, inserted] = removals_.emplace(&object, at);
-  if (!inserted) it->second = std::min(it->second, at);
+  if (!inserted)
+    it->second = std::min(it->second, at);
 }
 
 void World::ApplyRemovals() {
   std::vector<GameObject*> due;
   for (const auto& [o, at] : removals_) {
-    if (time_ + kTimeSlack >= at) due.push_back(o);
+    if (time_ + kTimeSlack >= at)
+      due.push_back(o);
   }
-  if (due.empty()) return;
+  if (due.empty())
+    return;
   // Destroy in creation order so hooks run predictably.
-  std::sort(due.begin(), due.end(), [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
+  std::sort(due.begin(), due.end(),
+            [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
   for (GameObject* o : due) {
-    if (!o->removed_) Destroy(*o);
+    if (!o->removed_)
+      Destroy(*o);
   }
   Compact();
 }
@@ -323,42 +365,52 @@ void World::Destroy(GameObject& object) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
-    if (o->removed_) continue;
+    if (o->removed_)
+      continue;
     o->removed_ = true;
     doomed.push_back(o);
-    for (GameObject* child : o->children_) stack.push_back(child);
+    for (GameObject* child : o->children_)
+      stack.push_back(child);
   }
   for (GameObject* o : doomed) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->StopAllRoutines();
-      if (c->created_) c->OnRemove();
+      if (c->created_)
+        c->OnRemove();
     }
   }
   for (GameObject* o : doomed) {
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->ObjectRemoving(*o);
+    for (size_t i = 0; i < services_.size(); ++i)
+      services_[i]->ObjectRemoving(*o);
   }
-  if (object.parent_) object.Reparent(nullptr);
+  if (object.parent_)
+    object.Reparent(nullptr);
   dirty_ = true;
 }
 
 void World::Compact() {
-  if (!dirty_) return;
+  if (!dirty_)
+    return;
   dirty_ = false;
   // A remove hook may have moved objects across the boundary of what goes: cut those links so
   // no survivor keeps a pointer to a destroyed parent or child.
   for (const auto& o : objects_) {
-    if (o->parent_ && o->removed_ != o->parent_->removed_) o->Reparent(nullptr);
+    if (o->parent_ && o->removed_ != o->parent_->removed_)
+      o->Reparent(nullptr);
   }
   for (Component*& c : components_) {
-    if (c && c->object_->removed_) c = nullptr;
+    if (c && c->object_->removed_)
+      c = nullptr;
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                    components_.end());
   for (auto it = removals_.begin(); it != removals_.end();) {
     it = it->first->removed_ ? removals_.erase(it) : std::next(it);
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removed_; }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removed_; }),
+      objects_.end());
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ using TemplateRef = const Template*;
 class Library {
  public:
   /// Defines (or replaces) a template; the returned pointer stays valid for the process.
-  static TemplateRef DefineTemplate(const std::string& name, std::function<void(GameObject&)> build);
+  static TemplateRef DefineTemplate(const std::string& name,
+                                    std::function<void(GameObject&)> build);
   /// nullptr when no template has that name.
   static TemplateRef FindTemplate(std::string_view name);
   /// Registers a scene builder under `name`.
@@ -127,7 +128,8 @@ class World {
   template <class S>
   S& GetService() {
     auto it = serviceIndex_.find(typeid(S));
-    if (it != serviceIndex_.end()) return static_cast<S&>(*services_[it->second]);
+    if (it != serviceIndex_.end())
+      return static_cast<S&>(*services_[it->second]);
     services_.push_back(std::make_unique<S>(*this));
     serviceIndex_.emplace(typeid(S), services_.size() - 1);
     return static_cast<S&>(*services_.back());

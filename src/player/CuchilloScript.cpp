@@ -5,17 +5,22 @@
 
 namespace caza {
 namespace {
-const bool kRegistered = engine::RegisterClass<CuchilloScript>("CuchilloScript", CuchilloScript::Describe);
+const bool kRegistered =
+    engine::RegisterClass<CuchilloScript>("CuchilloScript", CuchilloScript::Describe);
 }  // namespace
 
 void CuchilloScript::Describe(engine::ClassBuilder<CuchilloScript>& c) {
-  c.Field("DanoCuchillo", &CuchilloScript::DanoCuchillo).Operation("Desactiva", &CuchilloScript::Desactiva);
+  c.Field("DanoCuchillo", &CuchilloScript::DanoCuchillo)
+      .Operation("Desactiva", &CuchilloScript::Desactiva);
 }
 
-void CuchilloScript::Desactiva() { Object().SetActive(false); }
+void CuchilloScript::Desactiva() {
+  Object().SetActive(false);
+}
 
 void CuchilloScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Enemy") return;
+  if (other.Object().tag != "Enemy")
+    return;
   other.Object().Send("DanoEnemy", DanoCuchillo);
   PedirSacudida("CuchilloScript");
 }

@@ -14,24 +14,28 @@ namespace caza {
 namespace {
 
 struct Valores {
-  int32_t saludEnElMenu;    ///< Health a player starting in the menu gets.
-  double ventanaHerido;     ///< Seconds HurtPlayer stays off after a non-lethal hit.
-  double esperaGameOver;    ///< Seconds from death to the game-over panel.
-  float rotacionArma;       ///< Degrees about z given to the weapon at every flip.
+  int32_t saludEnElMenu;  ///< Health a player starting in the menu gets.
+  double ventanaHerido;   ///< Seconds HurtPlayer stays off after a non-lethal hit.
+  double esperaGameOver;  ///< Seconds from death to the game-over panel.
+  float rotacionArma;     ///< Degrees about z given to the weapon at every flip.
 };
 constexpr Valores kValores{10, 1.0, 1.0, -90.0f};
 constexpr const char* kQuien = "PlayerController";
 
 void Activar(const engine::ObjectHandle& h, bool activo) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(activo);
+  if (engine::GameObject* o = h.Get())
+    o->SetActive(activo);
 }
 
 void LanzarTrigger(const engine::ObjectHandle& h, const char* trigger) {
   engine::GameObject* o = h.Get();
-  if (engine::Animator* a = o ? o->Get<engine::Animator>() : nullptr) a->SetTrigger(trigger);
+  if (engine::Animator* a = o ? o->Get<engine::Animator>() : nullptr)
+    a->SetTrigger(trigger);
 }
 
-bool ActivoEnEscena(const engine::ObjectHandle& h) { return h && h->ActiveInScene(); }
+bool ActivoEnEscena(const engine::ObjectHandle& h) {
+  return h && h->ActiveInScene();
+}
 
 }  // namespace
 
@@ -45,7 +49,8 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::OnFirstFrame() {
-  if (GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager"); gm && gm->EsElMenu) {
+  if (GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
+      gm && gm->EsElMenu) {
     Salud = kValores.saludEnElMenu;
   }
   MostrarSalud();
@@ -53,32 +58,39 @@ void PlayerController::OnFirstFrame() {
 
 void PlayerController::OnFrame() {
   const engine::UiJoystick* stick = joystick.Get();
-  if (!stick) AvisoPorEscena("PlayerController: no joystick; the player stands still");
+  if (!stick)
+    AvisoPorEscena("PlayerController: no joystick; the player stands still");
   const float h = stick ? stick->Horizontal() : 0.0f;
   const float v = stick ? stick->Vertical() : 0.0f;
   _movement = Unitario({h, v});
-  if (engine::Animator* a = animator_.Get()) a->SetBool("Walk", h != 0);
+  if (engine::Animator* a = animator_.Get())
+    a->SetBool("Walk", h != 0);
   // The flip test keeps the game's own sense of _facingRight: true goes with mirrored sprites.
   if ((h < 0 && !_facingRight) || (h > 0 && _facingRight)) {
     const WeaponsScript* armas = Actual(WeaponsScript::weaponsScript, kQuien, "WeaponsScript");
-    if (!armas || !armas->TargetLocalizado) Flip();
+    if (!armas || !armas->TargetLocalizado)
+      Flip();
   }
 }
 
 void PlayerController::OnPhysicsStep() {
   engine::Rigidbody2D* rb = rigidbody_.Get();
-  if (!rb) return;
+  if (!rb)
+    return;
   const float paso = static_cast<float>(engine::World::kPhysicsStep);
   rb->MovePosition(rb->Position() + _movement * (speed * paso));
 }
 
 void PlayerController::Flip() {
   _facingRight = !_facingRight;
-  if (engine::Sprite* s = sprite_.Get()) s->flipX = _facingRight;
-  if (engine::Sprite* s = SpriteDe(Skins)) s->flipX = _facingRight;
+  if (engine::Sprite* s = sprite_.Get())
+    s->flipX = _facingRight;
+  if (engine::Sprite* s = SpriteDe(Skins))
+    s->flipX = _facingRight;
   const WeaponsScript* armas = Actual(WeaponsScript::weaponsScript, kQuien, "WeaponsScript");
   engine::GameObject* arma = armas ? armas->Arma.Get() : nullptr;
-  if (!arma) return;
+  if (!arma)
+    return;
   if (engine::Sprite* s = arma->Get<engine::Sprite>()) {
     s->flipY = _facingRight;
     s->flipX = false;
@@ -89,26 +101,31 @@ void PlayerController::Flip() {
 void PlayerController::DanoPlayer(int32_t Dano) {
   Salud = RestaSegura(Salud, Dano);
   if (Salud > 0) {
-    if (engine::Animator* a = animator_.Get()) a->SetTrigger("Hurt");
+    if (engine::Animator* a = animator_.Get())
+      a->SetTrigger("Hurt");
     Activar(HurtPlayer, false);
     PedirSacudida(kQuien);
     ReactivaHurtPlayer();
   } else {
     Salud = 0;
-    if (engine::GameObject* controles = ObjetoDelCanvas(&CanvasScript::Controles, "Controles", kQuien)) {
+    if (engine::GameObject* controles =
+            ObjetoDelCanvas(&CanvasScript::Controles, "Controles", kQuien)) {
       controles->SetActive(false);
     }
     speed = 0;
-    if (engine::Animator* a = animator_.Get()) a->SetTrigger("Death");
+    if (engine::Animator* a = animator_.Get())
+      a->SetTrigger("Death");
     Activar(HurtPlayer, false);
     Activar(WeaponsPadre, false);
-    if (engine::BoxCollider2D* box = boxCollider_.Get()) box->SetEnabled(false);
+    if (engine::BoxCollider2D* box = boxCollider_.Get())
+      box->SetEnabled(false);
     PedirSacudida(kQuien);
     StopAllRoutines();
     GameOver();
   }
   MostrarSalud();
-  if (engine::AudioSource* sonido = audioSource_.Get()) sonido->Play();
+  if (engine::AudioSource* sonido = audioSource_.Get())
+    sonido->Play();
 }
 
 engine::Routine PlayerController::ReactivaHurtPlayer() {
@@ -118,7 +135,8 @@ engine::Routine PlayerController::ReactivaHurtPlayer() {
 
 engine::Routine PlayerController::GameOver() {
   co_await engine::Wait(kValores.esperaGameOver);
-  if (engine::GameObject* panel = ObjetoDelCanvas(&CanvasScript::PanelGameOver, "PanelGameOver", kQuien)) {
+  if (engine::GameObject* panel =
+          ObjetoDelCanvas(&CanvasScript::PanelGameOver, "PanelGameOver", kQuien)) {
     panel->SetActive(true);
   }
 }
@@ -129,7 +147,8 @@ void PlayerController::RecuperaSalud(int32_t Cantidad) {
 }
 
 void PlayerController::UsaCuchillo() {
-  if (ActivoEnEscena(Cuchillo1) || ActivoEnEscena(Cuchillo2)) return;
+  if (ActivoEnEscena(Cuchillo1) || ActivoEnEscena(Cuchillo2))
+    return;
   Activar(Cuchillo1, true);
   LanzarTrigger(Cuchillo1, "Attack");
   Activar(Cuchillo2, true);
@@ -161,7 +180,8 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& c) {
 }
 
 namespace {
-const bool kRegistered = engine::RegisterClass<PlayerController>("PlayerController", PlayerController::Describe);
+const bool kRegistered =
+    engine::RegisterClass<PlayerController>("PlayerController", PlayerController::Describe);
 }  // namespace
 
 }  // namespace caza

@@ -4,7 +4,8 @@
 
 namespace caza {
 namespace {
-const bool kRegistered = engine::RegisterClass<SkinSigueCuerpo>("SkinSigueCuerpo", SkinSigueCuerpo::Describe);
+const bool kRegistered =
+    engine::RegisterClass<SkinSigueCuerpo>("SkinSigueCuerpo", SkinSigueCuerpo::Describe);
 }  // namespace
 
 void SkinSigueCuerpo::Describe(engine::ClassBuilder<SkinSigueCuerpo>& c) {
@@ -14,7 +15,8 @@ void SkinSigueCuerpo::Describe(engine::ClassBuilder<SkinSigueCuerpo>& c) {
 void SkinSigueCuerpo::OnFrame() {
   const engine::Sprite* cuerpo = Cuerpo.Get();
   engine::Sprite* propio = Object().Get<engine::Sprite>();
-  if (!cuerpo || !propio) return;
+  if (!cuerpo || !propio)
+    return;
   const std::string& imagen = cuerpo->image;
   const size_t barra = imagen.find('/');
   propio->image = barra == std::string::npos ? Arte : Arte + imagen.substr(barra);

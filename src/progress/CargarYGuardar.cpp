@@ -21,12 +21,14 @@ CargarYGuardar::DatosAGuardar::DatosAGuardar(const GameManager&)
 
 void CargarYGuardar::OnCreate() {
   SetRuta(SaveKind::Main);
-  if (primeraVez) Cargar();
+  if (primeraVez)
+    Cargar();
 }
 
 void CargarYGuardar::Cargar() {
   const std::optional<MainSaveData> datos = ReadRecord(DecodeMainSave);
-  if (!datos) return;
+  if (!datos)
+    return;
   GameManager::Monedas = datos->Monedas;
   GameManager::AnunciosEliminadosComprado = datos->AnunciosEliminadosComprado;
   GameManager::ComputadorasHackeadasTotales = datos->ComputadorasHackeadasTotales;

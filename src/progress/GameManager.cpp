@@ -114,7 +114,8 @@ void GameManager::AumentarPlacasMadresTotales() {
 
 void GameManager::CargarDatos() {
   EscribirMonedas();
-  if (AnunciosEliminadosComprado) MarcarAnunciosEliminados();
+  if (AnunciosEliminadosComprado)
+    MarcarAnunciosEliminados();
 }
 
 void GameManager::IniciarJuego() {
@@ -210,12 +211,14 @@ T* GameManager::ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento,
     return nullptr;
   }
   T* encontrado = (canvas->*elemento).Get();
-  if (!encontrado) AvisarFalta(nombre);
+  if (!encontrado)
+    AvisarFalta(nombre);
   return encontrado;
 }
 
 void GameManager::AvisarFalta(std::string_view que) {
-  if (!faltasAvisadas_.emplace(que).second) return;
+  if (!faltasAvisadas_.emplace(que).second)
+    return;
   engine::LogDebug("GameManager: no ", que, " in scene ", GetWorld().SceneName(),
                    "; that step is skipped");
 }

@@ -40,10 +40,13 @@ constexpr std::array<PasoAnuncio, 4> kPasosAnuncio = {{
 }};
 
 bool PuedeDisparar(const PasoAnuncio& paso) {
-  if (GameManager::TiempoDeJuego < paso.umbral) return false;
-  if (paso.marca && *paso.marca) return false;
+  if (GameManager::TiempoDeJuego < paso.umbral)
+    return false;
+  if (paso.marca && *paso.marca)
+    return false;
   for (const bool* hecho : paso.hechos) {
-    if (hecho && !*hecho) return false;
+    if (hecho && !*hecho)
+      return false;
   }
   return true;
 }
@@ -51,19 +54,23 @@ bool PuedeDisparar(const PasoAnuncio& paso) {
 }  // namespace
 
 void GameManager::OnFrame() {
-  if (AnunciosEliminadosComprado || EsElMenu) return;
+  if (AnunciosEliminadosComprado || EsElMenu)
+    return;
   TiempoDeJuego += GetWorld().DeltaTime();
   engine::LogDebug("TiempoDeJuego ", engine::FormatFloat(TiempoDeJuego));
 }
 
 void GameManager::MostrarAnuncio() {
   for (const PasoAnuncio& paso : kPasosAnuncio) {
-    if (!PuedeDisparar(paso)) continue;
+    if (!PuedeDisparar(paso))
+      continue;
     engine::LogInfo(paso.linea);
     TiempoDeJuego = 0;
-    if (paso.marca) *paso.marca = true;
+    if (paso.marca)
+      *paso.marca = true;
     MostrarInterstitial(paso.servicio);
-    if (paso.reabre) *paso.reabre = false;
+    if (paso.reabre)
+      *paso.reabre = false;
   }
 }
 
@@ -77,7 +84,8 @@ void GameManager::MostrarInterstitial(ServicioAnuncio servicio) {
   const bool principal = servicio == ServicioAnuncio::Principal;
   const bool hecho = principal ? (AdHooks::showMain && AdHooks::showMain(*this))
                                : (AdHooks::showAlt && AdHooks::showAlt());
-  if (!hecho) AvisarFalta(principal ? "InterstitialAdsMain" : "InterstitialAdsAlt");
+  if (!hecho)
+    AvisarFalta(principal ? "InterstitialAdsMain" : "InterstitialAdsAlt");
 }
 
 }  // namespace caza

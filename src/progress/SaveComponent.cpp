@@ -13,11 +13,14 @@ ReadResult<std::vector<std::uint8_t>> ReadSaveFile(const std::string& path, bool
   std::error_code error;
   const bool absent =
       std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
-  if (missing) *missing = absent;
-  if (absent) return {std::nullopt, "no file at " + path};
+  if (missing)
+    *missing = absent;
+  if (absent)
+    return {std::nullopt, "no file at " + path};
   std::vector<std::uint8_t> bytes;
   const engine::FileResult read = engine::Storage::ReadFile(path, kLargestSaveBytes, bytes);
-  if (!read) return {std::nullopt, read.error};
+  if (!read)
+    return {std::nullopt, read.error};
   return {std::move(bytes), {}};
 }
 
@@ -27,7 +30,8 @@ void SaveComponent::SetRuta(SaveKind kind) {
 
 bool SaveComponent::WriteRecord(std::span<const std::uint8_t> bytes) const {
   const engine::FileResult written = engine::Storage::WriteFile(rutaArchivo, bytes);
-  if (written) return true;
+  if (written)
+    return true;
   engine::LogWarn(ClassName(), ": save not written, the previous file is kept (", written.error,
                   ")");
   return false;

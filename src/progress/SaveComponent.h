@@ -33,7 +33,8 @@ class SaveComponent : public engine::Component {
   std::optional<Data> ReadRecord(ReadResult<Data> (*decode)(std::span<const std::uint8_t>)) const {
     bool missing = false;
     ReadResult<std::vector<std::uint8_t>> bytes = ReadSaveFile(rutaArchivo, &missing);
-    if (missing) return Data{};
+    if (missing)
+      return Data{};
     if (!bytes) {
       ReportUnreadable(bytes.reason);
       return std::nullopt;

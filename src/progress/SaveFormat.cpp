@@ -26,25 +26,36 @@ StoredValues ToValues(const SkinShopSaveData& d) {
 }
 
 MainSaveData MainFrom(const StoredValues& v) {
-  return {.Monedas = v[0], .AnunciosEliminadosComprado = v[1] != 0, .ComputadorasHackeadasTotales = v[2]};
+  return {.Monedas = v[0],
+          .AnunciosEliminadosComprado = v[1] != 0,
+          .ComputadorasHackeadasTotales = v[2]};
 }
 WeaponShopSaveData WeaponShopFrom(const StoredValues& v) {
-  return {.Arma1Comprada = v[1] != 0, .Arma2Comprada = v[2] != 0, .Arma3Comprada = v[3] != 0,
-          .Arma4Comprada = v[4] != 0, .Arma5Comprada = v[5] != 0};
+  return {.Arma1Comprada = v[1] != 0,
+          .Arma2Comprada = v[2] != 0,
+          .Arma3Comprada = v[3] != 0,
+          .Arma4Comprada = v[4] != 0,
+          .Arma5Comprada = v[5] != 0};
 }
 SkinShopSaveData SkinShopFrom(const StoredValues& v) {
-  return {.UltimaSkinSeleccionada = v[0], .Skin1Comprada = v[1] != 0, .Skin2Comprada = v[2] != 0,
-          .Skin3Comprada = v[3] != 0, .Skin4Comprada = v[4] != 0, .Skin5Comprada = v[5] != 0};
+  return {.UltimaSkinSeleccionada = v[0],
+          .Skin1Comprada = v[1] != 0,
+          .Skin2Comprada = v[2] != 0,
+          .Skin3Comprada = v[3] != 0,
+          .Skin4Comprada = v[4] != 0,
+          .Skin5Comprada = v[5] != 0};
 }
 
 template <typename T, typename From>
 ReadResult<T> DecodeAs(std::span<const std::uint8_t> bytes, SaveKind kind, From from) {
   ReadResult<StoredRecord> stored = ReadStoredRecord(bytes);
-  if (!stored) return {std::nullopt, std::move(stored.reason)};
+  if (!stored)
+    return {std::nullopt, std::move(stored.reason)};
   const RecordSchema& wanted = SchemaFor(kind);
   if (stored.value->schema->kind != kind) {
-    return {std::nullopt, std::string("root class ") + std::string(stored.value->schema->className) +
-                              " is not " + std::string(wanted.className)};
+    return {std::nullopt, std::string("root class ") +
+                              std::string(stored.value->schema->className) + " is not " +
+                              std::string(wanted.className)};
   }
   return {from(stored.value->values), {}};
 }
@@ -53,16 +64,21 @@ ReadResult<T> DecodeAs(std::span<const std::uint8_t> bytes, SaveKind kind, From 
 ReadResult<std::vector<std::uint8_t>> ReadSmallFile(const std::string& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return {std::nullopt, "no file at " + path};
-  if (!std::filesystem::is_regular_file(status)) return {std::nullopt, path + " is not a regular file"};
+  if (!std::filesystem::exists(status))
+    return {std::nullopt, "no file at " + path};
+  if (!std::filesystem::is_regular_file(status))
+    return {std::nullopt, path + " is not a regular file"};
   std::ifstream file(path, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot open " + path};
+  if (!file)
+    return {std::nullopt, "cannot open " + path};
   std::vector<std::uint8_t> bytes(kLargestSaveBytes + 1);
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return {std::nullopt, "cannot read " + path};
+  if (file.bad())
+    return {std::nullopt, "cannot read " + path};
   bytes.resize(static_cast<std::size_t>(file.gcount()));
   if (bytes.size() > kLargestSaveBytes) {
-    return {std::nullopt, "longer than any save file (over " + std::to_string(kLargestSaveBytes) + " bytes)"};
+    return {std::nullopt,
+            "longer than any save file (over " + std::to_string(kLargestSaveBytes) + " bytes)"};
   }
   return {std::move(bytes), {}};
 }
@@ -91,7 +107,8 @@ ReadResult<SkinShopSaveData> DecodeSkinShopSave(std::span<const std::uint8_t> by
 
 ReadResult<SaveInspection> InspectSaveBytes(std::span<const std::uint8_t> bytes) {
   ReadResult<StoredRecord> stored = ReadStoredRecord(bytes);
-  if (!stored) return {std::nullopt, std::move(stored.reason)};
+  if (!stored)
+    return {std::nullopt, std::move(stored.reason)};
   const StoredRecord& record = *stored.value;
   SaveInspection inspection{std::string(record.schema->className), {}};
   for (std::size_t i = 0; i < record.schema->members.size(); ++i) {
@@ -99,7 +116,7 @@ ReadResult<SaveInspection> InspectSaveBytes(std::span<const std::uint8_t> bytes)
     const MemberLayout& member = record.schema->members[index];
     const std::int32_t value = record.values[index];
     std::string text = member.type == MemberType::Boolean ? (value != 0 ? "true" : "false")
-                                                           : std::to_string(value);
+                                                          : std::to_string(value);
     inspection.members.emplace_back(std::string(member.name), std::move(text));
   }
   return {std::move(inspection), {}};
@@ -114,7 +131,8 @@ int InspectSave(const std::string& path, std::ostream& out) {
     return 1;
   }
   out << inspection.value->className << '\n';
-  for (const auto& [name, value] : inspection.value->members) out << name << '=' << value << '\n';
+  for (const auto& [name, value] : inspection.value->members)
+    out << name << '=' << value << '\n';
   return 0;
 }
 

@@ -46,7 +46,8 @@ class Writer {
   void Byte(std::uint8_t b) { bytes_.push_back(b); }
   void Int32(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < kInt32Bytes; ++i) Byte(static_cast<std::uint8_t>(bits >> (kBitsPerByte * i)));
+    for (int i = 0; i < kInt32Bytes; ++i)
+      Byte(static_cast<std::uint8_t>(bits >> (kBitsPerByte * i)));
   }
   void String(std::string_view text) {
     std::size_t length = text.size();
@@ -65,16 +66,20 @@ class Writer {
 
 }  // namespace
 
-const RecordSchema& SchemaFor(SaveKind kind) { return kSchemas[static_cast<std::size_t>(kind)]; }
+const RecordSchema& SchemaFor(SaveKind kind) {
+  return kSchemas[static_cast<std::size_t>(kind)];
+}
 
 const RecordSchema* SchemaForClass(std::string_view className) {
   for (const RecordSchema& schema : kSchemas) {
-    if (schema.className == className) return &schema;
+    if (schema.className == className)
+      return &schema;
   }
   return nullptr;
 }
 
-std::vector<std::uint8_t> WriteStoredRecord(const RecordSchema& schema, const StoredValues& values) {
+std::vector<std::uint8_t> WriteStoredRecord(const RecordSchema& schema,
+                                            const StoredValues& values) {
   Writer out;
   out.Byte(kRecordHeader);
   out.Int32(kRootId);
@@ -88,9 +93,12 @@ std::vector<std::uint8_t> WriteStoredRecord(const RecordSchema& schema, const St
   out.Int32(kRootId);
   out.String(schema.className);
   out.Int32(static_cast<std::int32_t>(schema.members.size()));
-  for (const MemberLayout& member : schema.members) out.String(member.name);
-  for (std::size_t i = 0; i < schema.members.size(); ++i) out.Byte(kBinaryTypePrimitive);
-  for (const MemberLayout& member : schema.members) out.Byte(static_cast<std::uint8_t>(member.type));
+  for (const MemberLayout& member : schema.members)
+    out.String(member.name);
+  for (std::size_t i = 0; i < schema.members.size(); ++i)
+    out.Byte(kBinaryTypePrimitive);
+  for (const MemberLayout& member : schema.members)
+    out.Byte(static_cast<std::uint8_t>(member.type));
   out.Int32(kLibraryId);
   for (std::size_t i = 0; i < schema.members.size(); ++i) {
     if (schema.members[i].type == MemberType::Int32) {

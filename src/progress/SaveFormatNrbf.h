@@ -68,7 +68,7 @@ using StoredValues = std::array<std::int32_t, kMaxSaveMembers>;
 /// One record as read from a file.
 struct StoredRecord {
   const RecordSchema* schema = nullptr;
-  StoredValues values{};  ///< in schema order
+  StoredValues values{};                                   ///< in schema order
   std::array<std::size_t, kMaxSaveMembers> storedOrder{};  ///< schema indices in file order
 };
 

@@ -2,11 +2,11 @@
 // deserialiser: it walks exactly that sequence of records and nothing else. Every read is
 // checked against the bytes left first, strings stay views into the input and counts are
 // compared with the schema before use, so no length taken from a file ever sizes an allocation.
-#include "progress/SaveFormatNrbf.h"
-
 #include <limits>
 #include <sstream>
 #include <utility>
+
+#include "progress/SaveFormatNrbf.h"
 
 namespace caza {
 namespace {
@@ -56,14 +56,17 @@ class Cursor {
   }
 
   bool Byte(std::uint8_t& out, std::string_view what) {
-    if (!Need(1, what)) return false;
+    if (!Need(1, what))
+      return false;
     out = bytes_[pos_++];
     return true;
   }
   bool Int32(std::int32_t& out, std::string_view what) {
-    if (!Need(kInt32Bytes, what)) return false;
+    if (!Need(kInt32Bytes, what))
+      return false;
     std::uint32_t bits = 0;
-    for (int i = 0; i < kInt32Bytes; ++i) bits |= std::uint32_t{bytes_[pos_ + i]} << (kBitsPerByte * i);
+    for (int i = 0; i < kInt32Bytes; ++i)
+      bits |= std::uint32_t{bytes_[pos_ + i]} << (kBitsPerByte * i);
     pos_ += kInt32Bytes;
     out = static_cast<std::int32_t>(bits);
     return true;
@@ -72,12 +75,15 @@ class Cursor {
     const std::size_t start = pos_;
     std::uint64_t length = 0;
     for (int i = 0;; ++i) {
-      if (i == kLengthMaxBytes) return Fail(Concat("bad length prefix of ", what, " at byte ", start));
+      if (i == kLengthMaxBytes)
+        return Fail(Concat("bad length prefix of ", what, " at byte ", start));
       std::uint8_t b = 0;
-      if (!Byte(b, what)) return false;
+      if (!Byte(b, what))
+        return false;
       length |= static_cast<std::uint64_t>(b & kLengthValueMask) << (kLengthBitsPerByte * i);
       if ((b & kLengthMoreBit) == 0) {
-        if (b == 0 && i > 0) return Fail(Concat("over-long length prefix of ", what, " at byte ", start));
+        if (b == 0 && i > 0)
+          return Fail(Concat("over-long length prefix of ", what, " at byte ", start));
         break;
       }
     }
@@ -85,8 +91,8 @@ class Cursor {
       return Fail(Concat("bad length prefix of ", what, " at byte ", start));
     }
     if (length > Left()) {
-      return Fail(Concat("length ", length, " of ", what, " at byte ", start, " exceeds the ", Left(),
-                         " bytes left"));
+      return Fail(Concat("length ", length, " of ", what, " at byte ", start, " exceeds the ",
+                         Left(), " bytes left"));
     }
     out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
@@ -95,7 +101,8 @@ class Cursor {
 
  private:
   bool Need(std::size_t count, std::string_view what) {
-    if (Left() >= count) return true;
+    if (Left() >= count)
+      return true;
     return Fail(Concat("truncated at byte ", bytes_.size(), " while reading ", what));
   }
 
@@ -107,15 +114,18 @@ class Cursor {
 bool ExpectRecord(Cursor& in, std::uint8_t type, std::string_view name) {
   const std::size_t at = in.Offset();
   std::uint8_t found = 0;
-  if (!in.Byte(found, name)) return false;
-  if (found == type) return true;
+  if (!in.Byte(found, name))
+    return false;
+  if (found == type)
+    return true;
   return in.Fail(Concat("expected ", name, " (record type ", int{type}, ") at byte ", at,
                         ", found record type ", int{found}));
 }
 
 bool ExpectInt(Cursor& in, std::int32_t expected, std::string_view what) {
   std::int32_t found = 0;
-  if (!in.Int32(found, what)) return false;
+  if (!in.Int32(found, what))
+    return false;
   return found == expected || in.Fail(Concat(what, " is ", found, ", expected ", expected));
 }
 
@@ -123,7 +133,8 @@ bool ReadPreamble(Cursor& in) {
   std::string_view library;
   return ExpectRecord(in, kRecordHeader, "SerializationHeaderRecord") &&
          ExpectInt(in, kRootId, "RootId") && ExpectInt(in, kHeaderId, "HeaderId") &&
-         ExpectInt(in, kMajorVersion, "MajorVersion") && ExpectInt(in, kMinorVersion, "MinorVersion") &&
+         ExpectInt(in, kMajorVersion, "MajorVersion") &&
+         ExpectInt(in, kMinorVersion, "MinorVersion") &&
          ExpectRecord(in, kRecordBinaryLibrary, "BinaryLibrary") &&
          ExpectInt(in, kLibraryId, "LibraryId") && in.String(library, "library name") &&
          (library == kLibraryName || in.Fail(Concat("unknown library ", Quote(library))));
@@ -137,40 +148,50 @@ bool ReadClass(Cursor& in, StoredRecord& record) {
     return false;
   }
   record.schema = SchemaForClass(className);
-  if (record.schema == nullptr) return in.Fail(Concat("unknown class ", Quote(className)));
+  if (record.schema == nullptr)
+    return in.Fail(Concat("unknown class ", Quote(className)));
   const auto& members = record.schema->members;
   std::int32_t count = 0;
-  if (!in.Int32(count, "member count")) return false;
+  if (!in.Int32(count, "member count"))
+    return false;
   if (count < 0 || static_cast<std::size_t>(count) != members.size()) {
-    return in.Fail(Concat("class ", className, " has ", count, " members, expected ", members.size()));
+    return in.Fail(
+        Concat("class ", className, " has ", count, " members, expected ", members.size()));
   }
   std::array<bool, kMaxSaveMembers> seen{};
   for (std::size_t i = 0; i < members.size(); ++i) {
     std::string_view name;
-    if (!in.String(name, "member name")) return false;
+    if (!in.String(name, "member name"))
+      return false;
     std::size_t index = 0;
-    while (index < members.size() && members[index].name != name) ++index;
-    if (index == members.size()) return in.Fail(Concat("unknown member ", Quote(name), " in ", className));
-    if (seen[index]) return in.Fail(Concat("duplicate member ", name));
+    while (index < members.size() && members[index].name != name)
+      ++index;
+    if (index == members.size())
+      return in.Fail(Concat("unknown member ", Quote(name), " in ", className));
+    if (seen[index])
+      return in.Fail(Concat("duplicate member ", name));
     seen[index] = true;
     record.storedOrder[i] = index;
   }
   for (std::size_t i = 0; i < members.size(); ++i) {
     const std::string_view name = members[record.storedOrder[i]].name;
     std::uint8_t binaryType = 0;
-    if (!in.Byte(binaryType, "binary type")) return false;
+    if (!in.Byte(binaryType, "binary type"))
+      return false;
     if (binaryType != kBinaryTypePrimitive) {
-      return in.Fail(Concat("member ", name, " has binary type ", int{binaryType}, ", expected 0 (Primitive)"));
+      return in.Fail(Concat("member ", name, " has binary type ", int{binaryType},
+                            ", expected 0 (Primitive)"));
     }
   }
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberLayout& member = members[record.storedOrder[i]];
     const auto expected = static_cast<std::uint8_t>(member.type);
     std::uint8_t type = 0;
-    if (!in.Byte(type, "primitive type")) return false;
+    if (!in.Byte(type, "primitive type"))
+      return false;
     if (type != expected) {
-      return in.Fail(Concat("member ", member.name, " has primitive type ", int{type}, ", expected ",
-                            int{expected}, " (", TypeName(expected), ")"));
+      return in.Fail(Concat("member ", member.name, " has primitive type ", int{type},
+                            ", expected ", int{expected}, " (", TypeName(expected), ")"));
     }
   }
   return ExpectInt(in, kLibraryId, "class LibraryId");
@@ -182,12 +203,16 @@ bool ReadValues(Cursor& in, StoredRecord& record) {
     const std::size_t index = record.storedOrder[i];
     const MemberLayout& member = members[index];
     if (member.type == MemberType::Int32) {
-      if (!in.Int32(record.values[index], member.name)) return false;
+      if (!in.Int32(record.values[index], member.name))
+        return false;
       continue;
     }
     std::uint8_t flag = 0;
-    if (!in.Byte(flag, member.name)) return false;
-    if (flag > 1) return in.Fail(Concat("member ", member.name, " holds ", int{flag}, ", not a Boolean 0 or 1"));
+    if (!in.Byte(flag, member.name))
+      return false;
+    if (flag > 1)
+      return in.Fail(
+          Concat("member ", member.name, " holds ", int{flag}, ", not a Boolean 0 or 1"));
     record.values[index] = flag;
   }
   return true;
@@ -196,14 +221,16 @@ bool ReadValues(Cursor& in, StoredRecord& record) {
 }  // namespace
 
 ReadResult<StoredRecord> ReadStoredRecord(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return {std::nullopt, "empty file"};
+  if (bytes.empty())
+    return {std::nullopt, "empty file"};
   Cursor in(bytes);
   StoredRecord record;
   if (!ReadPreamble(in) || !ReadClass(in, record) || !ReadValues(in, record) ||
       !ExpectRecord(in, kRecordMessageEnd, "MessageEnd")) {
     return {std::nullopt, in.Reason()};
   }
-  if (in.Left() > 0) return {std::nullopt, Concat(in.Left(), " bytes after MessageEnd")};
+  if (in.Left() > 0)
+    return {std::nullopt, Concat(in.Left(), " bytes after MessageEnd")};
   return {record, {}};
 }
 

@@ -15,7 +15,8 @@ constexpr std::array kKinds = {SaveKind::Main, SaveKind::WeaponShop, SaveKind::S
 bool IsSaveMember(const std::string& member) {
   for (SaveKind kind : kKinds) {
     for (const MemberLayout& m : SchemaFor(kind).members) {
-      if (m.name == member) return true;
+      if (m.name == member)
+        return true;
     }
   }
   return false;
@@ -31,12 +32,15 @@ bool SaveQuery(engine::World&, const std::vector<std::string>& args, engine::Fie
   }
   out = std::string("unreadable");
   ReadResult<std::vector<std::uint8_t>> bytes = ReadSaveFile(engine::Storage::PathOf(name));
-  if (!bytes) return true;
+  if (!bytes)
+    return true;
   ReadResult<StoredRecord> record = ReadStoredRecord(*bytes.value);
-  if (!record) return true;
+  if (!record)
+    return true;
   const RecordSchema& schema = *record.value->schema;
   for (std::size_t i = 0; i < schema.members.size(); ++i) {
-    if (schema.members[i].name != member) continue;
+    if (schema.members[i].name != member)
+      continue;
     const std::int32_t value = record.value->values[i];
     if (schema.members[i].type == MemberType::Boolean) {
       out = value != 0;

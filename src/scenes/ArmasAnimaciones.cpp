@@ -5,18 +5,20 @@
 namespace caza::escenas {
 namespace {
 
+using engine::AnimatorController;
 using engine::AnimClip;
 using engine::AnimFrame;
-using engine::AnimatorController;
 using engine::Color;
 
-constexpr float kFotograma = 0.07f;   // seconds per explosion frame
-constexpr float kImpacto = 0.05f;     // seconds per impact frame
-constexpr float kOculto = 0.1f;       // the transparent frame that ends one-shot clips
+constexpr float kFotograma = 0.07f;  // seconds per explosion frame
+constexpr float kImpacto = 0.05f;    // seconds per impact frame
+constexpr float kOculto = 0.1f;      // the transparent frame that ends one-shot clips
 constexpr int kFotogramasExplosion = 5;
 constexpr Color kTransparente{1, 1, 1, 0};
 
-AnimFrame Oculto() { return {"", kOculto, kTransparente}; }
+AnimFrame Oculto() {
+  return {"", kOculto, kTransparente};
+}
 
 // Every projectile machine knows both impact triggers, so a kind that never fires one of them
 // still reads it without a warning.
@@ -34,7 +36,8 @@ std::vector<AnimFrame> Impacto(const std::string& arte) {
 // The blast: the explosion frames, with the zone switched on as it starts.
 AnimClip Estallido(const char* nombre, const std::string& zona) {
   std::vector<AnimFrame> frames;
-  for (int i = 0; i < kFotogramasExplosion; ++i) frames.push_back({"explosion/boom" + std::to_string(i), kFotograma});
+  for (int i = 0; i < kFotogramasExplosion; ++i)
+    frames.push_back({"explosion/boom" + std::to_string(i), kFotograma});
   frames.push_back(Oculto());
   return {nombre, frames, false, {{0.0f, "ActivarZona", "ExplosionScript", zona}}};
 }
@@ -42,7 +45,7 @@ AnimClip Estallido(const char* nombre, const std::string& zona) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> ControladorProyectil(Tipo tipo, const std::string& arte,
-                                                                const std::string& zona) {
+                                                               const std::string& zona) {
   switch (tipo) {
     case Tipo::Bala: {
       auto c = Base({{arte + "/fly", kImpacto}});
@@ -74,7 +77,8 @@ std::shared_ptr<const AnimatorController> ControladorPerdigon() {
     p->Trigger("Choca").Trigger("Desaparece");
     p->Clip({"Vuela", {{"pellet/fly", kImpacto}}});
     p->Clip({"Choca", Impacto("pellet"), false});
-    p->Clip({"Desaparece", {{"pellet/fade0", kOculto}, {"pellet/fade1", kOculto}, Oculto()}, false});
+    p->Clip(
+        {"Desaparece", {{"pellet/fade0", kOculto}, {"pellet/fade1", kOculto}, Oculto()}, false});
     p->Transition({"", "Choca", {{"Choca"}}});
     p->Transition({"", "Desaparece", {{"Desaparece"}}});
     return p;
@@ -86,7 +90,10 @@ std::shared_ptr<const AnimatorController> ControladorFogonazo() {
   static const auto c = [] {
     auto f = std::make_shared<AnimatorController>();
     f->Clip({"Fogonazo",
-             {{"muzzle_flash/flash0", 0.04f}, {"muzzle_flash/flash1", 0.04f}, {"muzzle_flash/flash2", 0.05f}, Oculto()},
+             {{"muzzle_flash/flash0", 0.04f},
+              {"muzzle_flash/flash1", 0.04f},
+              {"muzzle_flash/flash2", 0.05f},
+              Oculto()},
              false});
     return f;
   }();
@@ -98,7 +105,11 @@ std::shared_ptr<const AnimatorController> ControladorJugador() {
     auto j = std::make_shared<AnimatorController>();
     j->Bool("Walk").Trigger("Hurt").Trigger("Death");
     j->Clip({"Idle", {{"player/idle", 0.2f}}});
-    j->Clip({"Walk", {{"player/walk0", 0.12f}, {"player/walk1", 0.12f}, {"player/walk2", 0.12f}, {"player/walk3", 0.12f}}});
+    j->Clip({"Walk",
+             {{"player/walk0", 0.12f},
+              {"player/walk1", 0.12f},
+              {"player/walk2", 0.12f},
+              {"player/walk3", 0.12f}}});
     j->Clip({"Hurt", {{"player/hurt", 0.15f}}, false});
     j->Clip({"Death", {{"player/death0", 0.15f}, {"player/death1", 0.6f}}, false});
     j->Transition({"", "Death", {{"Death"}}});
@@ -118,7 +129,12 @@ std::shared_ptr<const AnimatorController> ControladorCuchillo() {
     auto k = std::make_shared<AnimatorController>();
     k->Trigger("Attack");
     k->Clip({"Guardado", {{"knife/swing0", 0.1f}}});
-    engine::AnimClip ataque{"Attack", {{"knife/swing0", 0.04f}, {"knife/swing1", 0.04f}, {"knife/swing2", 0.04f}, {"knife/swing3", 0.06f}}, false};
+    engine::AnimClip ataque{"Attack",
+                            {{"knife/swing0", 0.04f},
+                             {"knife/swing1", 0.04f},
+                             {"knife/swing2", 0.04f},
+                             {"knife/swing3", 0.06f}},
+                            false};
     ataque.events.push_back({ataque.Length(), "Desactiva", "CuchilloScript"});
     k->Clip(ataque);
     k->Transition({"Guardado", "Attack", {{"Attack"}}});

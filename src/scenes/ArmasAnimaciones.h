@@ -16,7 +16,8 @@ std::shared_ptr<const engine::AnimatorController> ControladorJugador();
 std::shared_ptr<const engine::AnimatorController> ControladorCuchillo();
 /// A projectile of kind `tipo` drawn with the art `arte`: flight, then "Choca" or, for a
 /// grenade, "ChocaExplota"; the blasts switch on the child explosion zone `zona`.
-std::shared_ptr<const engine::AnimatorController> ControladorProyectil(Tipo tipo, const std::string& arte,
+std::shared_ptr<const engine::AnimatorController> ControladorProyectil(Tipo tipo,
+                                                                       const std::string& arte,
                                                                        const std::string& zona);
 /// A shotgun pellet: flight, "Choca", "Desaparece".
 std::shared_ptr<const engine::AnimatorController> ControladorPerdigon();

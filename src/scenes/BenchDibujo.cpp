@@ -25,14 +25,17 @@ void Build(World& world) {
   cam.Add<Camera>()->background = {0.1f, 0.1f, 0.15f, 1};
 
   auto spin = std::make_shared<AnimatorController>();
-  spin->Clip({"Gira", {{"coin/spin0", 0.1f}, {"coin/spin1", 0.1f}, {"coin/spin2", 0.1f}, {"coin/spin3", 0.1f}}});
+  spin->Clip(
+      {"Gira",
+       {{"coin/spin0", 0.1f}, {"coin/spin1", 0.1f}, {"coin/spin2", 0.1f}, {"coin/spin3", 0.1f}}});
   for (int i = 0; i < kSprites; ++i) {
     GameObject& o = world.CreateObject("Sprite" + std::to_string(i));
     o.SetPosition(Vec3{Random::Range(-8.0f, 8.0f), Random::Range(-4.5f, 4.5f), 0});
     auto* s = o.Add<Sprite>();
     s->image = kArt[i % std::size(kArt)];
     s->sortingOrder = i % 3;
-    if (i % 6 == 2) o.Add<Animator>()->SetController(spin);
+    if (i % 6 == 2)
+      o.Add<Animator>()->SetController(spin);
   }
 
   GameObject& canvas = world.CreateObject("Canvas");

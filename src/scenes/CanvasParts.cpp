@@ -38,7 +38,8 @@ std::shared_ptr<const engine::AnimatorController> ControladorFade() {
     c->Trigger("FadeSale");
     c->Clip({"Cubierto", {{"", kFadeReposo, engine::Color{0, 0, 0, 1}}}});
     std::vector<engine::AnimFrame> sale;
-    for (const PasoFade& p : kFadeSale) sale.push_back({"", p.segundos, engine::Color{0, 0, 0, p.alfa}});
+    for (const PasoFade& p : kFadeSale)
+      sale.push_back({"", p.segundos, engine::Color{0, 0, 0, p.alfa}});
     c->Clip({"Sale", sale, false});
     c->Clip({"Fuera", {{"", kFadeReposo, engine::Color{0, 0, 0, 0}}}});
     c->Transition({"Cubierto", "Sale", {{"FadeSale"}}});
@@ -58,7 +59,8 @@ Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
 }
 
 engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
-                      const std::string& texto, Sitio sitio, float letra, engine::UiAlign alineado) {
+                      const std::string& texto, Sitio sitio, float letra,
+                      engine::UiAlign alineado) {
   auto* t = l.world.CreateObject(nombre, &padre).Add<engine::UiText>();
   t->text = texto;
   t->fontSize = letra;
@@ -88,7 +90,8 @@ engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string&
   b->OnPress({&l.sonidos, "SoundManager", "InstanciarSonidoBoton"});
   if (!etiqueta.empty()) {
     const float letra = std::min(sitio.tamano.y * kEstilo.letraBoton, kEstilo.letraMaxima);
-    engine::UiText& t = Texto(l, o, nombre + "Texto", etiqueta, {engine::UiAnchor::Centre, {}, sitio.tamano}, letra);
+    engine::UiText& t = Texto(l, o, nombre + "Texto", etiqueta,
+                              {engine::UiAnchor::Centre, {}, sitio.tamano}, letra);
     t.Stretch();
     t.color = kEstilo.textoBoton;
   }
@@ -116,7 +119,8 @@ void AlPanel(engine::UiButton& boton, engine::GameObject& panel, bool mostrar) {
 engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sitio) {
   engine::UiButton& b = Boton(l, padre, "BotonSilenciar", "", sitio, {1, 1, 1, 1}, "icon_sound/on");
   AlCanvas(l, b, "SilenciarJuego");
-  const Sitio debajo{engine::UiAnchor::Bottom, {0, kEstilo.separacionEtiqueta},
+  const Sitio debajo{engine::UiAnchor::Bottom,
+                     {0, kEstilo.separacionEtiqueta},
                      {kEstilo.anchoEtiquetaSonido, kEstilo.altoEtiquetaSonido}};
   engine::UiText& etiqueta = Texto(l, b.Object(), "BotonSilenciarTexto", "Sonido: sí", debajo,
                                    kEstilo.altoEtiquetaSonido * 0.8f);

@@ -30,9 +30,9 @@ struct Disposicion {
   Sitio quitarAnuncios;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::TopLeft, {40, 40}, {72, 72}},       {UiAnchor::TopLeft, {130, 40}, {400, 72}},
-    {UiAnchor::TopLeft, {130, 40}, {640, 72}},     {UiAnchor::Bottom, {-150, -230}, {70, 70}},
-    {UiAnchor::Bottom, {40, -230}, {300, 70}},     {UiAnchor::Bottom, {0, -160}, {1800, 56}},
+    {UiAnchor::TopLeft, {40, 40}, {72, 72}},   {UiAnchor::TopLeft, {130, 40}, {400, 72}},
+    {UiAnchor::TopLeft, {130, 40}, {640, 72}}, {UiAnchor::Bottom, {-150, -230}, {70, 70}},
+    {UiAnchor::Bottom, {40, -230}, {300, 70}}, {UiAnchor::Bottom, {0, -160}, {1800, 56}},
     {UiAnchor::Centre, {0, 130}, {780, 110}},
 };
 
@@ -47,7 +47,9 @@ constexpr Letras kLetras{48, 48, 52, 34, 40};
 
 constexpr engine::Color kColorQuitarAnuncios{0.85f, 0.62f, 0.12f, 1};
 
-void Mostrar(engine::Component& c, bool visible) { c.Object().SetActive(visible); }
+void Mostrar(engine::Component& c, bool visible) {
+  c.Object().SetActive(visible);
+}
 
 }  // namespace
 
@@ -59,28 +61,32 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
           visible.monedas || visible.monedasTienda);
   engine::UiText& monedas = Texto(l, raiz, "MonedasText", kTextos.monedas, kSitios.monedas,
                                   kLetras.monedas, engine::UiAlign::Left);
-  engine::UiText& tienda = Texto(l, raiz, "MonedasTiendaText", kTextos.monedasTienda,
-                                 kSitios.monedasTienda, kLetras.monedasTienda, engine::UiAlign::Left);
+  engine::UiText& tienda =
+      Texto(l, raiz, "MonedasTiendaText", kTextos.monedasTienda, kSitios.monedasTienda,
+            kLetras.monedasTienda, engine::UiAlign::Left);
   Mostrar(monedas, visible.monedas);
   Mostrar(tienda, visible.monedasTienda);
   cs.MonedasText = &monedas;
   cs.MonedasTiendaText = &tienda;
 
-  Mostrar(Imagen(l, raiz, "IconoPlacasMadre", "motherboard_icon", kSitios.iconoPlacas), visible.placasMadre);
-  engine::UiText& placas = Texto(l, raiz, "ComputadorasHackeadasTotales", kTextos.placas, kSitios.placas,
-                                 kLetras.placas, engine::UiAlign::Left);
-  engine::UiText& instrucciones = Texto(l, raiz, "InstruccionesDePlacasMadre", kTextos.instrucciones,
-                                        kSitios.instrucciones, kLetras.instrucciones);
+  Mostrar(Imagen(l, raiz, "IconoPlacasMadre", "motherboard_icon", kSitios.iconoPlacas),
+          visible.placasMadre);
+  engine::UiText& placas = Texto(l, raiz, "ComputadorasHackeadasTotales", kTextos.placas,
+                                 kSitios.placas, kLetras.placas, engine::UiAlign::Left);
+  engine::UiText& instrucciones =
+      Texto(l, raiz, "InstruccionesDePlacasMadre", kTextos.instrucciones, kSitios.instrucciones,
+            kLetras.instrucciones);
   Mostrar(placas, visible.placasMadre);
   Mostrar(instrucciones, visible.placasMadre);
   cs.ComputadorasHackeadasTotales = &placas;
   cs.InstruccionesDePlacasMadre = &instrucciones;
 
-  engine::UiButton& quitar =
-      Boton(l, raiz, "BotonComprarQuitarAnuncios", "", kSitios.quitarAnuncios, kColorQuitarAnuncios);
+  engine::UiButton& quitar = Boton(l, raiz, "BotonComprarQuitarAnuncios", "",
+                                   kSitios.quitarAnuncios, kColorQuitarAnuncios);
   AlCanvas(l, quitar, "GMComprarEliminarAnuncios");
-  engine::UiText& etiqueta = Texto(l, quitar.Object(), "TextoEliminarAnuncios", kTextos.quitarAnuncios,
-                                   {UiAnchor::Centre, {}, kSitios.quitarAnuncios.tamano}, kLetras.quitarAnuncios);
+  engine::UiText& etiqueta =
+      Texto(l, quitar.Object(), "TextoEliminarAnuncios", kTextos.quitarAnuncios,
+            {UiAnchor::Centre, {}, kSitios.quitarAnuncios.tamano}, kLetras.quitarAnuncios);
   etiqueta.Stretch();
   Mostrar(quitar, visible.quitarAnuncios);
   cs.BotonComprarQuitarAnuncios = &quitar;

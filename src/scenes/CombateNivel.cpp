@@ -22,7 +22,8 @@ constexpr engine::Vec2 kDianasDelNivel[] = {{6, 2}, {-7, -3}, {8, -4}};
 
 }  // namespace
 
-void CrearDianas(engine::World& world, WeaponsScript& armas, std::initializer_list<engine::Vec2> posiciones) {
+void CrearDianas(engine::World& world, WeaponsScript& armas,
+                 std::initializer_list<engine::Vec2> posiciones) {
   int n = 0;
   for (engine::Vec2 p : posiciones) {
     engine::GameObject& o = world.CreateObject("Diana" + std::to_string(++n));
@@ -43,7 +44,8 @@ void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
-  CrearDianas(l.world, *jugador.armas, {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
+  CrearDianas(l.world, *jugador.armas,
+              {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
 }
 
 }  // namespace caza::escenas

@@ -40,11 +40,11 @@ constexpr Disposicion kSitios{
 };
 
 struct Rueda {
-  float paso;       ///< Reference pixels between slot centres.
-  float casilla;    ///< Slot size.
-  float icono;      ///< Weapon icon size.
-  float resalte;    ///< Highlight ring size.
-  float candado;    ///< Lock icon size.
+  float paso;     ///< Reference pixels between slot centres.
+  float casilla;  ///< Slot size.
+  float icono;    ///< Weapon icon size.
+  float resalte;  ///< Highlight ring size.
+  float candado;  ///< Lock icon size.
 };
 constexpr Rueda kRueda{140, 120, 84, 140, 64};
 
@@ -65,7 +65,9 @@ constexpr Letras kLetras{56, 36, 84};
 struct Colores {
   engine::Color bloqueado, jugar, menu, ventana;
 };
-constexpr Colores kColor{{0.35f, 0.35f, 0.4f, 1}, {0.16f, 0.62f, 0.28f, 1}, {0.30f, 0.33f, 0.40f, 1},
+constexpr Colores kColor{{0.35f, 0.35f, 0.4f, 1},
+                         {0.16f, 0.62f, 0.28f, 1},
+                         {0.30f, 0.33f, 0.40f, 1},
                          {0.13f, 0.15f, 0.22f, 1}};
 
 // The highlight images of weapons 1 to 5, and the wheel's icons.
@@ -77,13 +79,14 @@ struct Casilla {
   engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None for the revolver.
 };
 constexpr Casilla kCasillas[] = {
-    {&CanvasScript::RevolverImage, "RevolverImage", "revolver", &RuedaDeArmasScript::Arma1, nullptr},
+    {&CanvasScript::RevolverImage, "RevolverImage", "revolver", &RuedaDeArmasScript::Arma1,
+     nullptr},
     {&CanvasScript::EscopetaImage, "EscopetaImage", "shotgun", &RuedaDeArmasScript::Arma2,
      &RuedaDeArmasScript::Arma2Bloqueada},
     {&CanvasScript::BazookaImage, "BazookaImage", "bazooka", &RuedaDeArmasScript::Arma3,
      &RuedaDeArmasScript::Arma3Bloqueada},
-    {&CanvasScript::GrenadeLuncherImage, "GrenadeLuncherImage", "grenade_launcher", &RuedaDeArmasScript::Arma4,
-     &RuedaDeArmasScript::Arma4Bloqueada},
+    {&CanvasScript::GrenadeLuncherImage, "GrenadeLuncherImage", "grenade_launcher",
+     &RuedaDeArmasScript::Arma4, &RuedaDeArmasScript::Arma4Bloqueada},
     {&CanvasScript::MachinegunImage, "MachinegunImage", "machinegun", &RuedaDeArmasScript::Arma5,
      &RuedaDeArmasScript::Arma5Bloqueada},
 };
@@ -92,7 +95,9 @@ engine::UiAction AlCanvasScript(Lienzo& l, const char* operacion, engine::Value 
   return {&l.objeto, "CanvasScript", operacion, arg};
 }
 
-Sitio Centrado(Vec2 offset, float lado) { return {UiAnchor::Centre, offset, {lado, lado}}; }
+Sitio Centrado(Vec2 offset, float lado) {
+  return {UiAnchor::Centre, offset, {lado, lado}};
+}
 
 void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) {
   engine::GameObject& rueda = l.world.CreateObject("RuedaDeArmas", &controles);
@@ -105,21 +110,24 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     const ArmaFila& fila = kArmas[i];
     const Vec2 centro{primera + kRueda.paso * static_cast<float>(i), 0};
     const std::string nombre = "Arma" + std::to_string(fila.numero);
-    engine::UiButton& boton = Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), {1, 1, 1, 1}, "weapon_slot");
+    engine::UiButton& boton =
+        Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), {1, 1, 1, 1}, "weapon_slot");
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
     Imagen(l, boton.Object(), nombre + "Icono", c.icono, Centrado({}, kRueda.icono));
     script->*c.boton = &boton.Object();
 
     // The ring is drawn over its slot and lets the taps through.
-    engine::UiImage& resalte = Imagen(l, rueda, c.nombreResalte, "highlight", Centrado(centro, kRueda.resalte));
+    engine::UiImage& resalte =
+        Imagen(l, rueda, c.nombreResalte, "highlight", Centrado(centro, kRueda.resalte));
     resalte.Object().SetActive(false);
     l.canvas.*c.resalte = &resalte;
-    if (!c.bloqueo) continue;
+    if (!c.bloqueo)
+      continue;
     // Locked until the shop says otherwise: the button is hidden under its overlay, which takes
     // the taps meant for it.
     boton.Object().SetActive(desbloqueadas);
-    engine::UiImage& bloqueo = Imagen(l, rueda, nombre + "Bloqueada", "weapon_slot", Centrado(centro, kRueda.casilla),
-                                      kColor.bloqueado);
+    engine::UiImage& bloqueo = Imagen(l, rueda, nombre + "Bloqueada", "weapon_slot",
+                                      Centrado(centro, kRueda.casilla), kColor.bloqueado);
     bloqueo.blocksPointer = true;
     Imagen(l, bloqueo.Object(), nombre + "Candado", "lock", Centrado({}, kRueda.candado));
     bloqueo.Object().SetActive(!desbloqueadas);
@@ -129,10 +137,14 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 
 void PanelGameOver(Lienzo& l) {
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
-  engine::GameObject& ventana = Imagen(l, panel, "VentanaGameOver", "", kSitios.ventana, kColor.ventana).Object();
+  engine::GameObject& ventana =
+      Imagen(l, panel, "VentanaGameOver", "", kSitios.ventana, kColor.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
-  AlCanvas(l, Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kColor.jugar), "GMIniciarJuego");
-  AlCanvas(l, Boton(l, ventana, "BotonVolverAlMenu", kTextos.menu, kSitios.menu, kColor.menu), "VolverAlMenu");
+  AlCanvas(l,
+           Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kColor.jugar),
+           "GMIniciarJuego");
+  AlCanvas(l, Boton(l, ventana, "BotonVolverAlMenu", kTextos.menu, kSitios.menu, kColor.menu),
+           "VolverAlMenu");
   l.canvas.PanelGameOver = &panel;
 }
 
@@ -152,7 +164,8 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
   auto* disparar = l.world.CreateObject("BotonDisparar", &controles).Add<engine::UiButton>();
   disparar->Place(kSitios.disparar.ancla, kSitios.disparar.desplazamiento, kSitios.disparar.tamano);
   disparar->image = "button_fire";
-  disparar->OnPress(AlCanvasScript(l, "PlayerDispara")).OnRelease(AlCanvasScript(l, "PlayerSueltaDispara"));
+  disparar->OnPress(AlCanvasScript(l, "PlayerDispara"))
+      .OnRelease(AlCanvasScript(l, "PlayerSueltaDispara"));
 
   auto* cuchillo = l.world.CreateObject("BotonCuchillo", &controles).Add<engine::UiButton>();
   cuchillo->Place(kSitios.cuchillo.ancla, kSitios.cuchillo.desplazamiento, kSitios.cuchillo.tamano);
@@ -161,9 +174,12 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
 
   RuedaDeArmas(l, controles, armasDesbloqueadas);
 
-  Texto(l, l.objeto, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta, engine::UiAlign::Left);
-  l.canvas.SaludText = &Texto(l, l.objeto, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
-  Texto(l, l.objeto, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta, kLetras.etiqueta);
+  Texto(l, l.objeto, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta,
+        engine::UiAlign::Left);
+  l.canvas.SaludText =
+      &Texto(l, l.objeto, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
+  Texto(l, l.objeto, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
+        kLetras.etiqueta);
   l.canvas.MunicionText = &Texto(l, l.objeto, "MunicionText", "", kSitios.municion, kLetras.valor);
 
   PanelGameOver(l);

@@ -59,7 +59,8 @@ void CrearSuelo(engine::World& world) {
   // Tiles are centred on half units so their edges fall on whole ones.
   for (int x = 0; x < kArena.ancho; ++x) {
     const float cx = izquierda + x + 0.5f;
-    for (int y = 0; y < kArena.alto; ++y) Baldosa(world, suelo, "floor", {cx, abajo + y + 0.5f}, kOrden.suelo);
+    for (int y = 0; y < kArena.alto; ++y)
+      Baldosa(world, suelo, "floor", {cx, abajo + y + 0.5f}, kOrden.suelo);
     Baldosa(world, suelo, "wall", {cx, arriba + 0.5f}, kOrden.muro);
     Baldosa(world, suelo, "ground", {cx, abajo - 0.5f}, kOrden.muro);
   }
@@ -67,7 +68,8 @@ void CrearSuelo(engine::World& world) {
     Baldosa(world, suelo, "wall", {izquierda - 0.5f, abajo + y + 0.5f}, kOrden.muro);
     Baldosa(world, suelo, "wall", {derecha + 0.5f, abajo + y + 0.5f}, kOrden.muro);
   }
-  for (const Decoracion& d : kDecoracion) Baldosa(world, suelo, d.imagen, d.posicion, kOrden.decoracion);
+  for (const Decoracion& d : kDecoracion)
+    Baldosa(world, suelo, d.imagen, d.posicion, kOrden.decoracion);
 
   const float anchoTotal = kArena.ancho + 2.0f, altoTotal = kArena.alto + 2.0f;
   Muro(world, suelo, "MuroArriba", {0, arriba + 0.5f}, {anchoTotal, 1});

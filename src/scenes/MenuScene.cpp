@@ -15,8 +15,11 @@ struct Colores {
   engine::Color neutro;
   engine::Color ventana;
 };
-constexpr Colores kColor{{0.07f, 0.09f, 0.15f, 1}, {0.16f, 0.62f, 0.28f, 1}, {0.72f, 0.18f, 0.16f, 1},
-                         {0.30f, 0.33f, 0.40f, 1}, {0.13f, 0.15f, 0.22f, 1}};
+constexpr Colores kColor{{0.07f, 0.09f, 0.15f, 1},
+                         {0.16f, 0.62f, 0.28f, 1},
+                         {0.72f, 0.18f, 0.16f, 1},
+                         {0.30f, 0.33f, 0.40f, 1},
+                         {0.13f, 0.15f, 0.22f, 1}};
 
 struct Disposicion {
   Sitio titulo;
@@ -75,14 +78,17 @@ constexpr Letras kLetras{110, 56, 30};
 void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
   engine::GameObject& panel = PanelModal(l, "PanelConfirmarBorrado");
   AlPanel(borrar, panel, true);
-  engine::GameObject& ventana = Imagen(l, panel, "VentanaConfirmarBorrado", "", kSitios.ventana, kColor.ventana).Object();
+  engine::GameObject& ventana =
+      Imagen(l, panel, "VentanaConfirmarBorrado", "", kSitios.ventana, kColor.ventana).Object();
   Texto(l, ventana, "PreguntaBorrado", kTextos.pregunta, kSitios.pregunta, kLetras.pregunta);
   Texto(l, ventana, "AvisoBorrado", kTextos.aviso1, kSitios.aviso1, kLetras.aviso);
   Texto(l, ventana, "AvisoPlacasMadre", kTextos.aviso2, kSitios.aviso2, kLetras.aviso);
-  engine::UiButton& si = Boton(l, ventana, "BotonConfirmarBorrado", kTextos.confirmar, kSitios.confirmar, kColor.borrar);
+  engine::UiButton& si = Boton(l, ventana, "BotonConfirmarBorrado", kTextos.confirmar,
+                               kSitios.confirmar, kColor.borrar);
   AlCanvas(l, si, "BorrarPartida");
   AlPanel(si, panel, false);
-  engine::UiButton& no = Boton(l, ventana, "BotonCancelarBorrado", kTextos.cancelar, kSitios.cancelar, kColor.neutro);
+  engine::UiButton& no =
+      Boton(l, ventana, "BotonCancelarBorrado", kTextos.cancelar, kSitios.cancelar, kColor.neutro);
   AlPanel(no, panel, false);
 }
 
@@ -97,13 +103,18 @@ void BuildMenu(engine::World& world) {
   Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo);
   CrearElementosDeProgreso(l, {.monedasTienda = true, .placasMadre = true, .quitarAnuncios = true});
 
-  engine::UiButton& jugar = Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kColor.jugar);
+  engine::UiButton& jugar =
+      Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kColor.jugar);
   AlCanvas(l, jugar, "GMIniciarJuego");
-  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kColor.borrar), "CerrarJuego");
+  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kColor.borrar),
+           "CerrarJuego");
   BotonSilenciar(l, l.objeto, kSitios.silenciar);
-  AlCanvas(l, Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kColor.neutro),
-           "AbrirURL");
-  engine::UiButton& borrar = Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kColor.borrar);
+  AlCanvas(
+      l,
+      Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kColor.neutro),
+      "AbrirURL");
+  engine::UiButton& borrar =
+      Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kColor.borrar);
   PanelConfirmarBorrado(l, borrar);
   CrearFade(l);
 

@@ -47,17 +47,21 @@ constexpr const char* kNiveles[] = {"Nivel1", "Nivel2", "Nivel3"};
 // The pause button freezes the game and opens the panel; resuming closes it again. Leaving for
 // the menu needs no closing: the scene goes.
 void Pausa(Lienzo& l) {
-  engine::UiButton& pausar = Boton(l, l.objeto, "BotonPausa", "", kSitios.pausa, {1, 1, 1, 1}, "icon_pause");
+  engine::UiButton& pausar =
+      Boton(l, l.objeto, "BotonPausa", "", kSitios.pausa, {1, 1, 1, 1}, "icon_pause");
   AlCanvas(l, pausar, "JuegoPausado");
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
   AlPanel(pausar, panel, true);
-  engine::GameObject& ventana = Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kColor.ventana).Object();
+  engine::GameObject& ventana =
+      Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kColor.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
-  engine::UiButton& reanudar = Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kColor.seguir);
+  engine::UiButton& reanudar =
+      Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kColor.seguir);
   AlCanvas(l, reanudar, "JuegoDesPausado");
   AlPanel(reanudar, panel, false);
-  AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kColor.menu), "VolverAlMenu");
+  AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kColor.menu),
+           "VolverAlMenu");
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
 
@@ -75,7 +79,8 @@ void BuildNivel(engine::World& world) {
 }
 
 const bool kScenes = [] {
-  for (const char* nivel : kNiveles) engine::Library::DefineScene(nivel, BuildNivel);
+  for (const char* nivel : kNiveles)
+    engine::Library::DefineScene(nivel, BuildNivel);
   return true;
 }();
 

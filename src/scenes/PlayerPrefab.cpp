@@ -24,17 +24,18 @@ namespace {
 using engine::Vec2;
 
 struct Ajustes {
-  float speed;         ///< World units per second.
-  float range;         ///< Line-of-sight ray.
-  float distance;      ///< Detection radius.
-  float danoCuchillo;  ///< Per knife contact.
-  Vec2 cuerpo;         ///< The player's box collider.
-  Vec2 herida;         ///< The hurt box.
-  Vec2 cuchillo;       ///< Each knife's trigger.
+  float speed;            ///< World units per second.
+  float range;            ///< Line-of-sight ray.
+  float distance;         ///< Detection radius.
+  float danoCuchillo;     ///< Per knife contact.
+  Vec2 cuerpo;            ///< The player's box collider.
+  Vec2 herida;            ///< The hurt box.
+  Vec2 cuchillo;          ///< Each knife's trigger.
   float alcanceCuchillo;  ///< Knife offset from the player's centre.
-  engine::Vec3 manos;  ///< Where WeaponsPadre sits on the player.
+  engine::Vec3 manos;     ///< Where WeaponsPadre sits on the player.
 };
-constexpr Ajustes kAjustes{5.0f, 12.0f, 7.0f, 15.0f, {0.6f, 0.9f}, {0.5f, 0.8f}, {0.75f, 0.75f}, 0.7f, {0, -0.1f, 0}};
+constexpr Ajustes kAjustes{5.0f,         12.0f,          7.0f, 15.0f,        {0.6f, 0.9f},
+                           {0.5f, 0.8f}, {0.75f, 0.75f}, 0.7f, {0, -0.1f, 0}};
 
 struct Orden {
   int32_t cuerpo, skin, arma, cuchillo;
@@ -47,7 +48,8 @@ struct ArteArma {
   float boca;  ///< World units from the grip (the art's pivot) to the muzzle.
 };
 constexpr ArteArma kArteArmas[] = {
-    {"revolver", 0.5625f}, {"shotgun", 0.6875f}, {"bazooka", 0.6875f}, {"grenade_launcher", 0.625f}, {"machinegun", 0.6875f},
+    {"revolver", 0.5625f},        {"shotgun", 0.6875f},    {"bazooka", 0.6875f},
+    {"grenade_launcher", 0.625f}, {"machinegun", 0.6875f},
 };
 
 struct Sonidos {
@@ -72,7 +74,8 @@ engine::BoxCollider2D& Caja(engine::GameObject& o, Vec2 tamano, bool trigger) {
   return *c;
 }
 
-engine::GameObject& Cuchillo(engine::World& world, engine::GameObject& jugador, const char* nombre, float lado) {
+engine::GameObject& Cuchillo(engine::World& world, engine::GameObject& jugador, const char* nombre,
+                             float lado) {
   engine::GameObject& k = world.CreateObject(nombre, &jugador);
   k.layer = jugador.layer;
   k.SetLocalPosition({lado * kAjustes.alcanceCuchillo, 0, 0});
@@ -123,7 +126,8 @@ void ConfigurarCapasDeCombate() {
   }
 }
 
-Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick, bool conArmas) {
+Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick,
+                     bool conArmas) {
   ConfigurarCapasDeCombate();
   engine::GameObject& jugador = world.CreateObject("Player");
   jugador.tag = "Player";
@@ -154,7 +158,8 @@ Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* jo
   pc->speed = kAjustes.speed;
   pc->joystick = joystick;
   pc->HurtPlayer = &herida;
-  if (armas) pc->WeaponsPadre = &armas->Object();
+  if (armas)
+    pc->WeaponsPadre = &armas->Object();
   pc->Skins = &skins;
   pc->Cuchillo1 = &Cuchillo(world, jugador, "Cuchillo1", 1);
   pc->Cuchillo2 = &Cuchillo(world, jugador, "Cuchillo2", -1);
@@ -162,11 +167,14 @@ Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* jo
   return {jugador, *pc, armas};
 }
 
-void CrearJugadorDelMenu(engine::World& world) { CrearJugador(world, {}, nullptr, false); }
+void CrearJugadorDelMenu(engine::World& world) {
+  CrearJugador(world, {}, nullptr, false);
+}
 
 void SeguirAlJugador(engine::World& world, engine::GameObject& jugador) {
   engine::GameObject* rig = world.FindAny("VirtualCamera");
-  if (engine::CameraRig* r = rig ? rig->Get<engine::CameraRig>() : nullptr) r->follow = &jugador;
+  if (engine::CameraRig* r = rig ? rig->Get<engine::CameraRig>() : nullptr)
+    r->follow = &jugador;
 }
 
 }  // namespace caza::escenas

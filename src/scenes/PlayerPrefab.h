@@ -44,7 +44,8 @@ void CrearJugadorDelMenu(engine::World& world);
 void SeguirAlJugador(engine::World& world, engine::GameObject& jugador);
 
 /// Practice targets "Diana1", "Diana2", ... at `posiciones`, listed in the weapons' `Enemigos`.
-void CrearDianas(engine::World& world, WeaponsScript& armas, std::initializer_list<engine::Vec2> posiciones);
+void CrearDianas(engine::World& world, WeaponsScript& armas,
+                 std::initializer_list<engine::Vec2> posiciones);
 
 /// A level's player, HUD and practice targets: what each level adds to its canvas `l`.
 void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador = {});

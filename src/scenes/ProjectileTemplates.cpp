@@ -37,7 +37,13 @@ constexpr Proyectil kProyectiles[] = {
     {Tipo::Bala, "bullet", {0.45f, 0.2f}, 14.0f, 10.0f, "SonidoRevolver", "revolver"},
     {Tipo::Escopeta, "", {0.5f, 0.6f}, 9.0f, 30.0f, "SonidoEscopeta", "escopeta"},
     {Tipo::Cohete, "rocket", {0.8f, 0.35f}, 10.0f, 60.0f, "SonidoBazooka", "bazooka"},
-    {Tipo::Granada, "grenade", {0.35f, 0.35f}, 8.0f, 50.0f, "SonidoGrenadeLuncher", "grenade_launcher"},
+    {Tipo::Granada,
+     "grenade",
+     {0.35f, 0.35f},
+     8.0f,
+     50.0f,
+     "SonidoGrenadeLuncher",
+     "grenade_launcher"},
     {Tipo::Bala, "bullet", {0.45f, 0.2f}, 16.0f, 5.0f, "SonidoMachinegun", "machinegun"},
 };
 
@@ -102,7 +108,8 @@ void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
                         const std::shared_ptr<const AnimatorController>& controlador) {
   raiz.layer = engine::PhysicsLayers::Index("Projectile");
   raiz.SetLocalScale(kEscalaPlantilla);
-  if (*p.arte) Dibujo(raiz, std::string(p.arte), kOrden.proyectil);
+  if (*p.arte)
+    Dibujo(raiz, std::string(p.arte), kOrden.proyectil);
   raiz.Add<engine::Animator>()->SetController(controlador);
   auto* cuerpo = raiz.Add<engine::Rigidbody2D>();
   cuerpo->SetType(engine::BodyType::Kinematic);
@@ -122,7 +129,8 @@ void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
     bala->SonidoExplosion = PlantillaDeSonido(kExplosion.plantillaSonido, kExplosion.clip);
     ZonaDeExplosion(raiz, bala->EsBazooka ? kExplosion.zonaCohete : kExplosion.zonaGranada);
   }
-  if (bala->EsEscopeta) Perdigones(raiz, *bala);
+  if (bala->EsEscopeta)
+    Perdigones(raiz, *bala);
 
   engine::GameObject& fogonazo = Hijo(raiz, "EfectoDisapro");
   Dibujo(fogonazo, "muzzle_flash/flash0", kOrden.fogonazo);
@@ -134,9 +142,11 @@ void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
 }  // namespace
 
 engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip) {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre)) return hecha;
+  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre))
+    return hecha;
   const std::string c = clip;
-  return engine::Library::DefineTemplate(nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
+  return engine::Library::DefineTemplate(
+      nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
 }
 
 const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
@@ -146,7 +156,8 @@ const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
       const Proyectil p = kProyectiles[i];
       auto controlador = ControladorProyectil(p.tipo, p.arte, kZona);
       t[i] = engine::Library::DefineTemplate(
-          kArmas[i].plantilla, [p, controlador](engine::GameObject& raiz) { ConstruirProyectil(raiz, p, controlador); });
+          kArmas[i].plantilla,
+          [p, controlador](engine::GameObject& raiz) { ConstruirProyectil(raiz, p, controlador); });
     }
     return t;
   }();

@@ -24,7 +24,8 @@ void BuildSandboxArmas(engine::World& world) {
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
   CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
-  if (engine::GameObject* diana = world.FindAny("Diana4")) diana->Get<DianaScript>()->Velocidad = kVaiven;
+  if (engine::GameObject* diana = world.FindAny("Diana4"))
+    diana->Get<DianaScript>()->Velocidad = kVaiven;
 }
 
 const bool kScene = [] {

@@ -16,19 +16,25 @@ class PruebaComputador : public Component {
   Handle<Animator> boton;
 
   void Hackear() {
-    if (Animator* a = iconos.Get()) a->SetBool("Hackear", true);
+    if (Animator* a = iconos.Get())
+      a->SetBool("Hackear", true);
   }
   void Terminar() {
-    if (Animator* a = iconos.Get()) a->SetBool("Hackear", false);
-    if (Animator* a = boton.Get()) a->SetTrigger("Normal");
+    if (Animator* a = iconos.Get())
+      a->SetBool("Hackear", false);
+    if (Animator* a = boton.Get())
+      a->SetTrigger("Normal");
   }
 };
 
-const bool kRegistered = RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
-  c.Operation("Hackear", &PruebaComputador::Hackear).Operation("Terminar", &PruebaComputador::Terminar);
-});
+const bool kRegistered =
+    RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
+      c.Operation("Hackear", &PruebaComputador::Hackear)
+          .Operation("Terminar", &PruebaComputador::Terminar);
+    });
 
-UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target, const char* op) {
+UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target,
+                const char* op) {
   GameObject& o = world.CreateObject(name, &canvas);
   auto* b = o.Add<UiButton>();
   b->image = "weapon_slot";

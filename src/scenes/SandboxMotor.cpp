@@ -37,12 +37,14 @@ class ContadorPrueba : public Component {
   void Pausar() { GetWorld().SetTimeScale(0); }
   void Reanudar() { GetWorld().SetTimeScale(1); }
   void Ocultar() {
-    if (GameObject* hijo = Object().FindChild("Hijo")) hijo->SetActive(false);
+    if (GameObject* hijo = Object().FindChild("Hijo"))
+      hijo->SetActive(false);
   }
   void Guardar() {
     std::ofstream out(Storage::PathOf(kArchivo));
     out << "Cuenta=" << Cuenta << "\n";
-    if (!out) LogWarn("ContadorPrueba: cannot write ", kArchivo);
+    if (!out)
+      LogWarn("ContadorPrueba: cannot write ", kArchivo);
   }
 
  protected:
@@ -58,25 +60,27 @@ class ContadorPrueba : public Component {
   }
 };
 
-const bool kRegistered = RegisterClass<ContadorPrueba>("ContadorPrueba", [](ClassBuilder<ContadorPrueba>& c) {
-  c.Current("actual", &ContadorPrueba::actual)
-      .Field("Cuenta", &ContadorPrueba::Cuenta)
-      .Field("Frames", &ContadorPrueba::Frames)
-      .Field("Listo", &ContadorPrueba::Listo)
-      .Field("Espera", &ContadorPrueba::Espera)
-      .Field("Copia", &ContadorPrueba::Copia)
-      .Field("Total", &ContadorPrueba::Total)
-      .Message("Sumar", &ContadorPrueba::Sumar)
-      .Operation("Reiniciar", &ContadorPrueba::Reiniciar)
-      .Operation("Copiar", &ContadorPrueba::Copiar)
-      .Operation("Pausar", &ContadorPrueba::Pausar)
-      .Operation("Reanudar", &ContadorPrueba::Reanudar)
-      .Operation("Ocultar", &ContadorPrueba::Ocultar)
-      .Operation("Guardar", &ContadorPrueba::Guardar);
-});
+const bool kRegistered =
+    RegisterClass<ContadorPrueba>("ContadorPrueba", [](ClassBuilder<ContadorPrueba>& c) {
+      c.Current("actual", &ContadorPrueba::actual)
+          .Field("Cuenta", &ContadorPrueba::Cuenta)
+          .Field("Frames", &ContadorPrueba::Frames)
+          .Field("Listo", &ContadorPrueba::Listo)
+          .Field("Espera", &ContadorPrueba::Espera)
+          .Field("Copia", &ContadorPrueba::Copia)
+          .Field("Total", &ContadorPrueba::Total)
+          .Message("Sumar", &ContadorPrueba::Sumar)
+          .Operation("Reiniciar", &ContadorPrueba::Reiniciar)
+          .Operation("Copiar", &ContadorPrueba::Copiar)
+          .Operation("Pausar", &ContadorPrueba::Pausar)
+          .Operation("Reanudar", &ContadorPrueba::Reanudar)
+          .Operation("Ocultar", &ContadorPrueba::Ocultar)
+          .Operation("Guardar", &ContadorPrueba::Guardar);
+    });
 
 const bool kScene = [] {
-  TemplateRef chispa = Library::DefineTemplate("Chispa", [](GameObject& root) { root.Remove(1.0); });
+  TemplateRef chispa =
+      Library::DefineTemplate("Chispa", [](GameObject& root) { root.Remove(1.0); });
   Library::DefineScene("SandboxMotor", [chispa](World& world) {
     GameObject& caja = world.CreateObject("Caja");
     caja.SetPosition(Vec3{1, 2, 0});

@@ -48,7 +48,8 @@ engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool 
   auto* camara = objeto.Add<engine::Camera>();
   camara->visibleHeight = kCamara.altoVisible;
   camara->background = fondo;
-  if (!conSacudida) return objeto;
+  if (!conSacudida)
+    return objeto;
 
   engine::GameObject& rigObjeto = world.CreateObject("VirtualCamera");
   auto* rig = rigObjeto.Add<engine::CameraRig>();

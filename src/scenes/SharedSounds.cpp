@@ -22,7 +22,8 @@ constexpr SonidoCompartido kSonidos[] = {
 };
 
 engine::TemplateRef Plantilla(const SonidoCompartido& s) {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(s.plantilla)) return hecha;
+  if (engine::TemplateRef hecha = engine::Library::FindTemplate(s.plantilla))
+    return hecha;
   const std::string clip = s.clip;
   return engine::Library::DefineTemplate(
       s.plantilla, [clip](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(clip); });
@@ -33,7 +34,8 @@ engine::TemplateRef Plantilla(const SonidoCompartido& s) {
 engine::GameObject& CrearSoundManager(engine::World& world) {
   engine::GameObject& objeto = world.CreateObject("SoundManager");
   auto* sm = objeto.Add<SoundManager>();
-  for (const SonidoCompartido& s : kSonidos) sm->*(s.campo) = Plantilla(s);
+  for (const SonidoCompartido& s : kSonidos)
+    sm->*(s.campo) = Plantilla(s);
   return objeto;
 }
 

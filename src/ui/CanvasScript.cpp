@@ -22,7 +22,8 @@ constexpr Escalas kEscala{0.0f, 1.0f};
 
 constexpr const char* kEscenaMenu = "Menu";
 
-const bool kRegistered = engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
+const bool kRegistered =
+    engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
 
 // A missing current instance is reported once per scene, so a button pressed again and again
 // does not flood the log.
@@ -30,15 +31,18 @@ void FaltaActual(const char* clase, const char* accion) {
   static std::string ultimaEscena;
   static std::string ultimaClase;
   const std::string& escena = engine::World::Current().SceneName();
-  if (escena == ultimaEscena && ultimaClase == clase) return;
+  if (escena == ultimaEscena && ultimaClase == clase)
+    return;
   ultimaEscena = escena;
   ultimaClase = clase;
-  engine::LogDebug("CanvasScript.", accion, ": no current ", clase, " in scene ", escena, "; skipped");
+  engine::LogDebug("CanvasScript.", accion, ": no current ", clase, " in scene ", escena,
+                   "; skipped");
 }
 
 GameManager* GameManagerActual(const char* accion) {
   GameManager* gm = GameManager::gameManager.Get();
-  if (!gm) FaltaActual("GameManager", accion);
+  if (!gm)
+    FaltaActual("GameManager", accion);
   return gm;
 }
 
@@ -98,40 +102,54 @@ void CanvasScript::OnFirstFrame() {
   RestaurarArmaSeleccionada(*this);
 }
 
-void CanvasScript::JuegoPausado() { GetWorld().SetTimeScale(kEscala.pausado); }
+void CanvasScript::JuegoPausado() {
+  GetWorld().SetTimeScale(kEscala.pausado);
+}
 
-void CanvasScript::JuegoDesPausado() { GetWorld().SetTimeScale(kEscala.enJuego); }
+void CanvasScript::JuegoDesPausado() {
+  GetWorld().SetTimeScale(kEscala.enJuego);
+}
 
 void CanvasScript::VolverAlMenu() {
-  if (GameManager* gm = GameManagerActual("VolverAlMenu")) gm->IrAlMenu();
+  if (GameManager* gm = GameManagerActual("VolverAlMenu"))
+    gm->IrAlMenu();
 }
 
 void CanvasScript::GMIniciarJuego() {
-  if (GameManager* gm = GameManagerActual("GMIniciarJuego")) gm->IniciarJuego();
+  if (GameManager* gm = GameManagerActual("GMIniciarJuego"))
+    gm->IniciarJuego();
 }
 
 void CanvasScript::GMComprarEliminarAnuncios() {
-  if (GameManager* gm = GameManagerActual("GMComprarEliminarAnuncios")) gm->ComprarQuitarAnuncios();
+  if (GameManager* gm = GameManagerActual("GMComprarEliminarAnuncios"))
+    gm->ComprarQuitarAnuncios();
 }
 
 // The menu is requested first: the load comes after this frame, so the resets below still run
 // against this scene's game manager and shops.
 void CanvasScript::BorrarPartida() {
   GetWorld().LoadScene(kEscenaMenu);
-  if (GameManager* gm = GameManagerActual("BorrarPartida")) gm->BorrarPartida();
+  if (GameManager* gm = GameManagerActual("BorrarPartida"))
+    gm->BorrarPartida();
   // The weapon shop and the skin shop reset their files here once they exist.
   engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaScript; weapon shop not reset");
   engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaSkinsScript; skin shop not reset");
 }
 
 void CanvasScript::SilenciarJuego() {
-  if (!MainCamera) engine::LogDebug("CanvasScript.SilenciarJuego: no main camera in scene ", GetWorld().SceneName());
+  if (!MainCamera)
+    engine::LogDebug("CanvasScript.SilenciarJuego: no main camera in scene ",
+                     GetWorld().SceneName());
   Silenciar = !Silenciar;
   GetWorld().GetService<engine::Audio>().SetPaused(Silenciar);
 }
 
-void CanvasScript::AbrirURL() { engine::Platform::OpenUrl(engine::Settings::Get().privacyPolicyUrl); }
+void CanvasScript::AbrirURL() {
+  engine::Platform::OpenUrl(engine::Settings::Get().privacyPolicyUrl);
+}
 
-void CanvasScript::CerrarJuego() { engine::Platform::Quit(); }
+void CanvasScript::CerrarJuego() {
+  engine::Platform::Quit();
+}
 
 }  // namespace caza

@@ -25,17 +25,22 @@ constexpr std::array<Seleccion, 5> kSelecciones{{
 
 constexpr const char* kQuien = "CanvasScript";
 
-WeaponsScript* Armas() { return Actual(WeaponsScript::weaponsScript, kQuien, "WeaponsScript"); }
+WeaponsScript* Armas() {
+  return Actual(WeaponsScript::weaponsScript, kQuien, "WeaponsScript");
+}
 
 void MostrarImagen(CanvasScript& canvas, const Seleccion& s, bool visible) {
-  if (engine::UiImage* imagen = (canvas.*s.imagen).Get()) imagen->Object().SetActive(visible);
+  if (engine::UiImage* imagen = (canvas.*s.imagen).Get())
+    imagen->Object().SetActive(visible);
 }
 
 const bool kRegistered = [] {
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
   // DesactivarBoolArmas lives here rather than in the class, so it is named directly.
   engine::Registry::Add("CanvasScript", typeid(CanvasScript)).operations["DesactivarBoolArmas"] =
-      [](engine::Component& c, const engine::Value&) { DesactivarBoolArmas(static_cast<CanvasScript&>(c)); };
+      [](engine::Component& c, const engine::Value&) {
+        DesactivarBoolArmas(static_cast<CanvasScript&>(c));
+      };
   return true;
 }();
 
@@ -49,36 +54,44 @@ void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {
 }
 
 void DesactivarBoolArmas(CanvasScript& canvas) {
-  for (const Seleccion& s : kSelecciones) *s.bandera = false;
-  for (const Seleccion& s : kSelecciones) MostrarImagen(canvas, s, false);
+  for (const Seleccion& s : kSelecciones)
+    *s.bandera = false;
+  for (const Seleccion& s : kSelecciones)
+    MostrarImagen(canvas, s, false);
 }
 
 void RestaurarArmaSeleccionada(CanvasScript& canvas) {
   for (const Seleccion& s : kSelecciones) {
-    if (*s.bandera) canvas.CambiarArma(s.numero);
+    if (*s.bandera)
+      canvas.CambiarArma(s.numero);
   }
 }
 
 void CanvasScript::CambiarArma(int32_t NumeroArma) {
   DesactivarBoolArmas(*this);
   for (const Seleccion& s : kSelecciones) {
-    if (s.numero != NumeroArma) continue;
+    if (s.numero != NumeroArma)
+      continue;
     MostrarImagen(*this, s, true);
     *s.bandera = true;
-    if (WeaponsScript* armas = Armas()) armas->CambiarArma(NumeroArma);
+    if (WeaponsScript* armas = Armas())
+      armas->CambiarArma(NumeroArma);
   }
 }
 
 void CanvasScript::PlayerDispara() {
-  if (WeaponsScript* armas = Armas()) armas->shoot();
+  if (WeaponsScript* armas = Armas())
+    armas->shoot();
 }
 
 void CanvasScript::PlayerSueltaDispara() {
-  if (WeaponsScript* armas = Armas()) armas->EsRafaga = false;
+  if (WeaponsScript* armas = Armas())
+    armas->EsRafaga = false;
 }
 
 void CanvasScript::UsarElCuchillo() {
-  if (PlayerController* player = Actual(PlayerController::playerController, kQuien, "PlayerController")) {
+  if (PlayerController* player =
+          Actual(PlayerController::playerController, kQuien, "PlayerController")) {
     player->UsaCuchillo();
   }
 }

@@ -12,9 +12,13 @@ const bool kRegistered = engine::RegisterClass<FadeScript>("FadeScript", FadeScr
 
 }  // namespace
 
-void FadeScript::Describe(engine::ClassBuilder<FadeScript>& c) { c.Field("animator", &FadeScript::animator); }
+void FadeScript::Describe(engine::ClassBuilder<FadeScript>& c) {
+  c.Field("animator", &FadeScript::animator);
+}
 
-void FadeScript::OnCreate() { animator = Object().Get<engine::Animator>(); }
+void FadeScript::OnCreate() {
+  animator = Object().Get<engine::Animator>();
+}
 
 void FadeScript::OnFirstFrame() {
   engine::Animator* a = animator.Get();

@@ -22,13 +22,16 @@ void IndicadorSonido::Describe(engine::ClassBuilder<IndicadorSonido>& c) {
 }
 
 void IndicadorSonido::OnCreate() {
-  if (!boton) boton = Object().Get<engine::UiButton>();
+  if (!boton)
+    boton = Object().Get<engine::UiButton>();
 }
 
 void IndicadorSonido::OnFrame() {
   const Aspecto& aspecto = CanvasScript::Silenciar ? kSilenciado : kConSonido;
-  if (engine::UiButton* b = boton.Get()) b->image = aspecto.icono;
-  if (engine::UiText* t = etiqueta.Get()) t->text = aspecto.texto;
+  if (engine::UiButton* b = boton.Get())
+    b->image = aspecto.icono;
+  if (engine::UiText* t = etiqueta.Get())
+    t->text = aspecto.texto;
 }
 
 }  // namespace caza

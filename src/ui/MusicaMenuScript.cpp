@@ -18,7 +18,8 @@ void MusicaMenuScript::Describe(engine::ClassBuilder<MusicaMenuScript>& c) {
 
 void MusicaMenuScript::OnFirstFrame() {
   MusicaFondo = GetWorld().Find(kObjetoMusicaFondo);
-  if (engine::GameObject* musica = MusicaFondo.Get()) musica->Remove();
+  if (engine::GameObject* musica = MusicaFondo.Get())
+    musica->Remove();
 }
 
 }  // namespace caza

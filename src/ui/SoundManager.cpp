@@ -7,7 +7,8 @@
 namespace caza {
 namespace {
 
-const bool kRegistered = engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
+const bool kRegistered =
+    engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
 
 // One line per scene, not per sound, when a scene has no sound manager.
 std::string gEscenaSinSoundManager;
@@ -24,9 +25,13 @@ void SoundManager::Describe(engine::ClassBuilder<SoundManager>& c) {
       .Operation("InstanciarSonidoBoton", &SoundManager::InstanciarSonidoBoton);
 }
 
-void SoundManager::OnCreate() { soundManager = this; }
+void SoundManager::OnCreate() {
+  soundManager = this;
+}
 
-void SoundManager::InstanciarSonidoBoton() { GetWorld().Instantiate(SonidoBoton); }
+void SoundManager::InstanciarSonidoBoton() {
+  GetWorld().Instantiate(SonidoBoton);
+}
 
 engine::GameObject* SoundManager::Reproducir(engine::TemplateRef SoundManager::*sonido) {
   SoundManager* actual = soundManager.Get();
@@ -35,7 +40,8 @@ engine::GameObject* SoundManager::Reproducir(engine::TemplateRef SoundManager::*
       const std::string& escena = engine::World::Current().SceneName();
       if (escena != gEscenaSinSoundManager) {
         gEscenaSinSoundManager = escena;
-        engine::LogDebug("SoundManager: no current sound manager in scene ", escena, "; sound skipped");
+        engine::LogDebug("SoundManager: no current sound manager in scene ", escena,
+                         "; sound skipped");
       }
     }
     return nullptr;

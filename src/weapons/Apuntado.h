@@ -17,7 +17,8 @@ inline float RotacionHacia(engine::Vec2 direction) {
 /// `degrees` brought into [0, 360).
 inline float Grados360(float degrees) {
   float e = std::fmod(degrees, 360.0f);
-  if (e < 0) e += 360.0f;
+  if (e < 0)
+    e += 360.0f;
   return e >= 360.0f ? 0.0f : e;
 }
 
@@ -31,6 +32,8 @@ inline engine::Vec2 Unitario(engine::Vec2 v) {
 }
 
 /// The sprite of the referenced object, or null.
-inline engine::Sprite* SpriteDe(const engine::ObjectHandle& h) { return h ? h->Get<engine::Sprite>() : nullptr; }
+inline engine::Sprite* SpriteDe(const engine::ObjectHandle& h) {
+  return h ? h->Get<engine::Sprite>() : nullptr;
+}
 
 }  // namespace caza

@@ -23,20 +23,22 @@ struct ArmaFila {
 };
 
 inline constexpr std::array<ArmaFila, 5> kArmas{{
-    {1, "Revolver", "RevolverFirePoint", "BulletRevolver", "MunicionRevolver", &WeaponsScript::Revolver,
-     &WeaponsScript::RevolverFirePoint, &WeaponsScript::BulletRevolver, &WeaponsScript::MunicionRevolver, 300, 10,
-     0.25f},
-    {2, "Escopeta", "EscopetaFirePoint", "BulletEscopeta", "MunicionEscopeta", &WeaponsScript::Escopeta,
-     &WeaponsScript::EscopetaFirePoint, &WeaponsScript::BulletEscopeta, &WeaponsScript::MunicionEscopeta, 150, 10,
-     0.4f},
+    {1, "Revolver", "RevolverFirePoint", "BulletRevolver", "MunicionRevolver",
+     &WeaponsScript::Revolver, &WeaponsScript::RevolverFirePoint, &WeaponsScript::BulletRevolver,
+     &WeaponsScript::MunicionRevolver, 300, 10, 0.25f},
+    {2, "Escopeta", "EscopetaFirePoint", "BulletEscopeta", "MunicionEscopeta",
+     &WeaponsScript::Escopeta, &WeaponsScript::EscopetaFirePoint, &WeaponsScript::BulletEscopeta,
+     &WeaponsScript::MunicionEscopeta, 150, 10, 0.4f},
     {3, "Bazooka", "BazookaFirePoint", "BulletBazooka", "MunicionBazooka", &WeaponsScript::Bazooka,
-     &WeaponsScript::BazookaFirePoint, &WeaponsScript::BulletBazooka, &WeaponsScript::MunicionBazooka, 50, 5, 0.7f},
-    {4, "GrenadeLuncher", "GrenadeLuncherFirePoint", "BulletGrenadeLuncher", "MunicionGrenadeLuncher",
-     &WeaponsScript::GrenadeLuncher, &WeaponsScript::GrenadeLuncherFirePoint, &WeaponsScript::BulletGrenadeLuncher,
+     &WeaponsScript::BazookaFirePoint, &WeaponsScript::BulletBazooka,
+     &WeaponsScript::MunicionBazooka, 50, 5, 0.7f},
+    {4, "GrenadeLuncher", "GrenadeLuncherFirePoint", "BulletGrenadeLuncher",
+     "MunicionGrenadeLuncher", &WeaponsScript::GrenadeLuncher,
+     &WeaponsScript::GrenadeLuncherFirePoint, &WeaponsScript::BulletGrenadeLuncher,
      &WeaponsScript::MunicionGrenadeLuncher, 50, 5, 0.7f},
-    {5, "Machinegun", "MachinegunFirePoint", "BulletMachinegun", "MunicionMachinegun", &WeaponsScript::Machinegun,
-     &WeaponsScript::MachinegunFirePoint, &WeaponsScript::BulletMachinegun, &WeaponsScript::MunicionMachinegun, 500,
-     50, 0.1f},
+    {5, "Machinegun", "MachinegunFirePoint", "BulletMachinegun", "MunicionMachinegun",
+     &WeaponsScript::Machinegun, &WeaponsScript::MachinegunFirePoint,
+     &WeaponsScript::BulletMachinegun, &WeaponsScript::MunicionMachinegun, 500, 50, 0.1f},
 }};
 
 /// The weapon that fires again while the button is held (burst mode).
@@ -45,7 +47,8 @@ inline constexpr int32_t kArmaDeRafaga = 5;
 /// The row of weapon `numero`, or null for a number outside 1 to 5.
 inline const ArmaFila* FilaDeArma(int32_t numero) {
   for (const ArmaFila& f : kArmas) {
-    if (f.numero == numero) return &f;
+    if (f.numero == numero)
+      return &f;
   }
   return nullptr;
 }

@@ -23,14 +23,16 @@ constexpr const char* kObjetoAvisos = "AvisosDeEscena";
 }  // namespace
 
 void AvisoPorEscena(std::string_view text) {
-  if (!engine::World::Exists()) return;
+  if (!engine::World::Exists())
+    return;
   AvisosDeEscena* avisos = AvisosDeEscena::actual.Get();
   if (!avisos) {
     engine::GameObject& o = engine::World::Current().CreateObject(kObjetoAvisos);
     avisos = o.Add<AvisosDeEscena>();
     AvisosDeEscena::actual = avisos;
   }
-  if (avisos->dichos.contains(text)) return;
+  if (avisos->dichos.contains(text))
+    return;
   avisos->dichos.emplace(text);
   engine::LogDebug(text);
 }

@@ -15,7 +15,8 @@ void AvisoPorEscena(std::string_view text);
 /// `quien` found no current `clase` and skipped its call.
 template <class T>
 T* Actual(const engine::Handle<T>& current, std::string_view quien, std::string_view clase) {
-  if (T* t = current.Get()) return t;
+  if (T* t = current.Get())
+    return t;
   AvisoPorEscena(std::string(quien) + ": no current " + std::string(clase) + "; call skipped");
   return nullptr;
 }

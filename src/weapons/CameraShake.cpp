@@ -48,24 +48,29 @@ void CameraShake::Describe(engine::ClassBuilder<CameraShake>& c) {
 void CameraShake::OnFirstFrame() {
   cameraShake = this;
   startShake = false;
-  if (engine::CameraRig* rig = VirtualCamera.Get()) virtualCameraNoise = rig->Noise();
+  if (engine::CameraRig* rig = VirtualCamera.Get())
+    virtualCameraNoise = rig->Noise();
 }
 
 void CameraShake::OnFrame() {
-  if (startShake) StartShakeCamera();
-  if (startShakeExplo) StartShakeCameraExlpo();
+  if (startShake)
+    StartShakeCamera();
+  if (startShakeExplo)
+    StartShakeCameraExlpo();
 }
 
 void CameraShake::StartShakeCamera() {
   engine::CameraNoise* ruido = virtualCameraNoise.Get();
-  if (!VirtualCamera || !ruido) return;
+  if (!VirtualCamera || !ruido)
+    return;
   PasoDeSacudida(*ruido, ShakeAmpli, ShakeFreq, ShakeDur, GetWorld().DeltaTime(), ShakeElapsedTime,
                  startShake);
 }
 
 void CameraShake::StartShakeCameraExlpo() {
   engine::CameraNoise* ruido = virtualCameraNoise.Get();
-  if (!VirtualCamera || !ruido) return;
+  if (!VirtualCamera || !ruido)
+    return;
   PasoDeSacudida(*ruido, ShakeAmpliExplo, ShakeFreq, ShakeDur, GetWorld().DeltaTime(),
                  ShakeElapsedTime, startShakeExplo);
 }

@@ -45,8 +45,10 @@ void EnemyBulletScript::OnFirstFrame() {
   } else {
     rb = Object().Get<engine::Rigidbody2D>();
     // The target's place now: the shot flies straight there and on, without following it.
-    if (engine::GameObject* enemigo = Enemy.Get()) vuelo = enemigo->Position().XY() - Object().Position().XY();
-    if (engine::Rigidbody2D* r = rb.Get()) r->SetVelocity(Unitario(vuelo) * Speed);
+    if (engine::GameObject* enemigo = Enemy.Get())
+      vuelo = enemigo->Position().XY() - Object().Position().XY();
+    if (engine::Rigidbody2D* r = rb.Get())
+      r->SetVelocity(Unitario(vuelo) * Speed);
   }
   const engine::Vec2 xy = vuelo * -1.0f;
   Object().SetRotation(std::atan2(xy.y, xy.x) / engine::kDegToRad);
@@ -56,14 +58,18 @@ void EnemyBulletScript::OnFirstFrame() {
     fogonazo->SetActive(true);
     fogonazo->SetParent(nullptr);
   }
-  if (EsEscopeta) TiempoDesapareceEscopeta();
+  if (EsEscopeta)
+    TiempoDesapareceEscopeta();
   Object().Remove(kVida.proyectil);
-  if (fogonazo) fogonazo->Remove(kVida.fogonazo);
+  if (fogonazo)
+    fogonazo->Remove(kVida.fogonazo);
 }
 
 void EnemyBulletScript::OnPhysicsStep() {
-  if (!SinObtetivo) return;
-  if (engine::Rigidbody2D* r = cuerpo_.Get()) r->SetVelocity(Unitario(direction) * Speed);
+  if (!SinObtetivo)
+    return;
+  if (engine::Rigidbody2D* r = cuerpo_.Get())
+    r->SetVelocity(Unitario(direction) * Speed);
 }
 
 engine::Routine EnemyBulletScript::TiempoDesapareceEscopeta() {
@@ -78,9 +84,13 @@ engine::Routine EnemyBulletScript::TiempoDesapareceEscopeta() {
   Object().Remove();
 }
 
-void EnemyBulletScript::DesapareceEscopeta() { TiempoDesapareceEscopeta(); }
+void EnemyBulletScript::DesapareceEscopeta() {
+  TiempoDesapareceEscopeta();
+}
 
-void EnemyBulletScript::ChocaBulletsEscopeta() { Perdigones("Choca"); }
+void EnemyBulletScript::ChocaBulletsEscopeta() {
+  Perdigones("Choca");
+}
 
 void EnemyBulletScript::Perdigones(const char* trigger) {
   if (BalasEscopeta.size() < kPerdigones) {
@@ -88,17 +98,20 @@ void EnemyBulletScript::Perdigones(const char* trigger) {
   }
   for (size_t i = 0; i < kPerdigones && i < BalasEscopeta.size(); ++i) {
     engine::GameObject* perdigon = BalasEscopeta[i].Get();
-    if (engine::Animator* a = perdigon ? perdigon->Get<engine::Animator>() : nullptr) a->SetTrigger(trigger);
+    if (engine::Animator* a = perdigon ? perdigon->Get<engine::Animator>() : nullptr)
+      a->SetTrigger(trigger);
   }
 }
 
 void EnemyBulletScript::Disparo(const char* trigger) {
-  if (engine::Animator* a = animator_.Get()) a->SetTrigger(trigger);
+  if (engine::Animator* a = animator_.Get())
+    a->SetTrigger(trigger);
 }
 
 void EnemyBulletScript::Detener() {
   Speed = 0;
-  if (engine::BoxCollider2D* box = boxCollider_.Get()) box->SetEnabled(false);
+  if (engine::BoxCollider2D* box = boxCollider_.Get())
+    box->SetEnabled(false);
 }
 
 void EnemyBulletScript::Pegarse(engine::GameObject& to) {
@@ -107,14 +120,17 @@ void EnemyBulletScript::Pegarse(engine::GameObject& to) {
   TiempoExplota();
 }
 
-void EnemyBulletScript::Explosion() const { GetWorld().Instantiate(SonidoExplosion); }
+void EnemyBulletScript::Explosion() const {
+  GetWorld().Instantiate(SonidoExplosion);
+}
 
 // The two tags are tested one after the other; anything else is ignored.
 void EnemyBulletScript::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
   const bool apuntado = !SinObtetivo;
   if (otro.tag == "Enemy") {
-    if (apuntado && rb) rb->SetVelocity({0, 0});
+    if (apuntado && rb)
+      rb->SetVelocity({0, 0});
     if (EsGrenadeLuncher) {
       Pegarse(otro);
     } else if (!EsBazooka) {
@@ -134,12 +150,14 @@ void EnemyBulletScript::OnTriggerBegin(engine::Collider& other) {
     }
   }
   if (otro.tag == "Ground") {
-    if (apuntado && rb) rb->SetVelocity({0, 0});
+    if (apuntado && rb)
+      rb->SetVelocity({0, 0});
     if (!EsGrenadeLuncher) {
       Detener();
       Disparo("Choca");
     }
-    if (EsGrenadeLuncher) Pegarse(otro);
+    if (EsGrenadeLuncher)
+      Pegarse(otro);
     if (EsEscopeta) {
       StopAllRoutines();
       ChocaBulletsEscopeta();
@@ -153,7 +171,8 @@ void EnemyBulletScript::OnTriggerBegin(engine::Collider& other) {
 
 engine::Routine EnemyBulletScript::TiempoExplota() {
   co_await engine::Wait(kVida.mecha);
-  if (CountExplo) co_return;
+  if (CountExplo)
+    co_return;
   Disparo("ChocaExplota");
   Object().SetLocalScale(kEscalaExplosion);
   Explosion();
@@ -180,7 +199,8 @@ void EnemyBulletScript::Describe(engine::ClassBuilder<EnemyBulletScript>& c) {
 }
 
 namespace {
-const bool kRegistered = engine::RegisterClass<EnemyBulletScript>("EnemyBulletScript", EnemyBulletScript::Describe);
+const bool kRegistered =
+    engine::RegisterClass<EnemyBulletScript>("EnemyBulletScript", EnemyBulletScript::Describe);
 }  // namespace
 
 }  // namespace caza

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kVidaTrasTocar = 0.5;  // seconds the zone lasts once it has touched an enemy
 
-const bool kRegistered = engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
+const bool kRegistered =
+    engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
 
 }  // namespace
 
@@ -18,12 +19,14 @@ void ExplosionScript::Describe(engine::ClassBuilder<ExplosionScript>& c) {
 }
 
 void ExplosionScript::ActivarZona() {
-  if (engine::Collider* zona = Object().Get<engine::Collider>()) zona->SetEnabled(true);
+  if (engine::Collider* zona = Object().Get<engine::Collider>())
+    zona->SetEnabled(true);
 }
 
 void ExplosionScript::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
-  if (otro.tag != "Enemy") return;
+  if (otro.tag != "Enemy")
+    return;
   engine::GameObject* padre = Padre.Get();
   const EnemyBulletScript* proyectil = padre ? padre->Get<EnemyBulletScript>() : nullptr;
   if (!proyectil) {

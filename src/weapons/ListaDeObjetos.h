@@ -14,7 +14,8 @@ struct FieldTraits<std::vector<ObjectHandle>> {
   static FieldValue Read(const std::vector<ObjectHandle>& list) {
     std::string out;
     for (const ObjectHandle& h : list) {
-      if (!out.empty()) out += ' ';
+      if (!out.empty())
+        out += ' ';
       out += h ? h->name : "none";
     }
     return out;
@@ -25,7 +26,8 @@ struct FieldTraits<std::vector<ObjectHandle>> {
     std::vector<ObjectHandle> list;
     for (std::string name; in >> name;) {
       ObjectHandle h;
-      if (!FieldTraits<ObjectHandle>::Parse(name, h)) return false;
+      if (!FieldTraits<ObjectHandle>::Parse(name, h))
+        return false;
       list.push_back(h);
     }
     out = std::move(list);

@@ -38,13 +38,18 @@ void RuedaDeArmasScript::Describe(engine::ClassBuilder<RuedaDeArmasScript>& c) {
       .Operation("VerificarArmasCompradas", &RuedaDeArmasScript::VerificarArmasCompradas);
 }
 
-void RuedaDeArmasScript::OnCreate() { ruedaDeArmasScript = this; }
+void RuedaDeArmasScript::OnCreate() {
+  ruedaDeArmasScript = this;
+}
 
 void RuedaDeArmasScript::VerificarArmasCompradas(int32_t Numero) {
   for (const Candado& c : kCandados) {
-    if (c.numero != Numero) continue;
-    if (engine::GameObject* boton = (this->*c.boton).Get()) boton->SetActive(true);
-    if (engine::GameObject* bloqueo = (this->*c.bloqueo).Get()) bloqueo->SetActive(false);
+    if (c.numero != Numero)
+      continue;
+    if (engine::GameObject* boton = (this->*c.boton).Get())
+      boton->SetActive(true);
+    if (engine::GameObject* bloqueo = (this->*c.bloqueo).Get())
+      bloqueo->SetActive(false);
   }
 }
 

@@ -6,7 +6,8 @@
 namespace caza {
 
 void PedirSacudida(std::string_view quien) {
-  if (CameraShake* shake = Actual(CameraShake::cameraShake, quien, "CameraShake")) shake->startShake = true;
+  if (CameraShake* shake = Actual(CameraShake::cameraShake, quien, "CameraShake"))
+    shake->startShake = true;
 }
 
 }  // namespace caza

@@ -23,10 +23,13 @@ void InvertirEscala(engine::GameObject& copia) {
 }  // namespace
 
 void WeaponsScript::shoot() {
-  if (NuermoArmaActivo == kArmaDeRafaga) EsRafaga = true;
-  if (engine::GameObject* objetivo = TargetTransform.Get(); objetivo && !countdown && !SinMunicionArmaActual) {
+  if (NuermoArmaActivo == kArmaDeRafaga)
+    EsRafaga = true;
+  if (engine::GameObject* objetivo = TargetTransform.Get();
+      objetivo && !countdown && !SinMunicionArmaActual) {
     if (engine::GameObject* copia = Disparar()) {
-      if (auto* b = copia->Get<EnemyBulletScript>()) b->Enemy = objetivo;
+      if (auto* b = copia->Get<EnemyBulletScript>())
+        b->Enemy = objetivo;
       InvertirEscala(*copia);
       PedirSacudida(kQuien);
       RestarMunicion();
@@ -34,7 +37,8 @@ void WeaponsScript::shoot() {
       TiempoParaVolverADisparar();
     }
   }
-  if (!TargetTransform) DisparoRecto();
+  if (!TargetTransform)
+    DisparoRecto();
 }
 
 // With no target the weapon is laid horizontal along the facing, then fires along it.
@@ -50,9 +54,11 @@ void WeaponsScript::DisparoRecto() {
       s->flipX = true;
     }
   }
-  if (countdown || SinMunicionArmaActual || !arma) return;
+  if (countdown || SinMunicionArmaActual || !arma)
+    return;
   engine::GameObject* copia = Disparar();
-  if (!copia) return;
+  if (!copia)
+    return;
   if (auto* b = copia->Get<EnemyBulletScript>()) {
     b->SinObtetivo = true;
     if (s && !s->flipY) {

@@ -18,18 +18,24 @@ constexpr float kAnguloEspejo = 180.0f;         // weapon angles up to this mirr
 constexpr const char* kQuien = "WeaponsScript";
 
 const bool kMunicionInicial = [] {
-  for (const ArmaFila& f : kArmas) *f.municion = f.municionInicial;
+  for (const ArmaFila& f : kArmas)
+    *f.municion = f.municionInicial;
   return true;
 }();
 
 }  // namespace
 
-void WeaponsScript::OnCreate() { weaponsScript = this; }
+void WeaponsScript::OnCreate() {
+  weaponsScript = this;
+}
 
-void WeaponsScript::OnFirstFrame() { EliminarENemyTransform(); }
+void WeaponsScript::OnFirstFrame() {
+  EliminarENemyTransform();
+}
 
 void WeaponsScript::OnFrame() {
-  if (EsRafaga) shoot();
+  if (EsRafaga)
+    shoot();
   FindObjectsInside();
   Apuntar();
 }
@@ -37,11 +43,14 @@ void WeaponsScript::OnFrame() {
 void WeaponsScript::FindObjectsInside() {
   // Nothing to measure from before the first selection.
   engine::GameObject* arma = ArmaTransform.Get();
-  if (!arma) return;
+  if (!arma)
+    return;
   const engine::Vec3 desde = arma->Position();
   for (const engine::ObjectHandle& enemigo : Enemigos) {
-    if (!enemigo) continue;  // gone from the scene
-    if ((enemigo->Position() - desde).Length() < distance) TargetTransform = enemigo;
+    if (!enemigo)
+      continue;  // gone from the scene
+    if ((enemigo->Position() - desde).Length() < distance)
+      TargetTransform = enemigo;
   }
 }
 
@@ -51,11 +60,13 @@ void WeaponsScript::Apuntar() {
   if (engine::GameObject* objetivo = TargetTransform.Get()) {
     TargetLocalizado = true;
     Direction = objetivo->Position().XY() - Object().Position().XY();
-    if (armaSprite) armaSprite->flipY = false;
+    if (armaSprite)
+      armaSprite->flipY = false;
     if (engine::GameObject* arma = Arma.Get()) {
       const bool espejo = Grados360(arma->Rotation()) <= kAnguloEspejo;
       for (engine::Sprite* s : {SpriteDe(Player), SpriteDe(PlayerSkins), armaSprite}) {
-        if (s) s->flipX = espejo;
+        if (s)
+          s->flipX = espejo;
       }
     }
   } else {
@@ -63,7 +74,8 @@ void WeaponsScript::Apuntar() {
     Detected = false;
   }
 
-  auto hit = GetWorld().GetService<engine::Physics>().Raycast(Object().Position().XY(), Direction, Range, Layer);
+  auto hit = GetWorld().GetService<engine::Physics>().Raycast(Object().Position().XY(), Direction,
+                                                              Range, Layer);
   if (hit && hit->object) {
     if (hit->object->tag == "Enemy") {
       Detected = true;
@@ -74,7 +86,8 @@ void WeaponsScript::Apuntar() {
   }
 
   if (Detected) {
-    if (engine::GameObject* arma = Arma.Get()) arma->SetRotation(RotacionHacia(Direction));
+    if (engine::GameObject* arma = Arma.Get())
+      arma->SetRotation(RotacionHacia(Direction));
   }
 }
 
@@ -83,7 +96,8 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
   DesactivarArmas();
   if (const ArmaFila* fila = FilaDeArma(ArmaNumero)) {
     engine::GameObject* objeto = (this->*fila->objeto).Get();
-    if (objeto) objeto->SetActive(true);
+    if (objeto)
+      objeto->SetActive(true);
     Arma = objeto;
     ArmaTransform = objeto;
     FirePoint = this->*fila->puntoDeDisparo;
@@ -94,7 +108,8 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
     MostrarMunicion(*fila);
   }
   if (!TargetTransform) {
-    if (PlayerController* player = Actual(PlayerController::playerController, kQuien, "PlayerController")) {
+    if (PlayerController* player =
+            Actual(PlayerController::playerController, kQuien, "PlayerController")) {
       player->Flip();
     }
   }
@@ -102,7 +117,8 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
 
 void WeaponsScript::DesactivarArmas() {
   for (const ArmaFila& f : kArmas) {
-    if (engine::GameObject* o = (this->*f.objeto).Get()) o->SetActive(false);
+    if (engine::GameObject* o = (this->*f.objeto).Get())
+      o->SetActive(false);
   }
 }
 
@@ -112,13 +128,18 @@ engine::Routine WeaponsScript::EliminarENemyTransform() {
   EliminarENemyTransform();
 }
 
-void WeaponsScript::loop() { EliminarENemyTransform(); }
-
-void WeaponsScript::RotationLista() {
-  if (engine::GameObject* arma = Arma.Get()) arma->SetLocalRotation(kRotacionLista);
+void WeaponsScript::loop() {
+  EliminarENemyTransform();
 }
 
-const ArmaFila* WeaponsScript::FilaActiva() const { return FilaDeArma(NuermoArmaActivo); }
+void WeaponsScript::RotationLista() {
+  if (engine::GameObject* arma = Arma.Get())
+    arma->SetLocalRotation(kRotacionLista);
+}
+
+const ArmaFila* WeaponsScript::FilaActiva() const {
+  return FilaDeArma(NuermoArmaActivo);
+}
 
 void WeaponsScript::MostrarMunicion(const ArmaFila& fila) const {
   MostrarEnCanvas(&CanvasScript::MunicionText, "MunicionText", *fila.municion, kQuien);
@@ -126,7 +147,8 @@ void WeaponsScript::MostrarMunicion(const ArmaFila& fila) const {
 
 void WeaponsScript::RestarMunicion() {
   const ArmaFila* fila = FilaActiva();
-  if (!fila) return;
+  if (!fila)
+    return;
   *fila->municion = RestaSegura(*fila->municion, 1);
   ComprobarMunicionDeArmas();
   MostrarMunicion(*fila);
@@ -142,8 +164,10 @@ void WeaponsScript::ComprobarMunicionDeArmas() {
 }
 
 void WeaponsScript::RecargarBalas() {
-  for (const ArmaFila& f : kArmas) *f.municion = SumaSegura(*f.municion, f.recargaPorCaja);
-  if (const ArmaFila* fila = FilaActiva()) MostrarMunicion(*fila);
+  for (const ArmaFila& f : kArmas)
+    *f.municion = SumaSegura(*f.municion, f.recargaPorCaja);
+  if (const ArmaFila* fila = FilaActiva())
+    MostrarMunicion(*fila);
 }
 
 }  // namespace caza
@@ -187,7 +211,8 @@ void WeaponsScript::Describe(engine::ClassBuilder<WeaponsScript>& c) {
 }
 
 namespace {
-const bool kRegistered = engine::RegisterClass<WeaponsScript>("WeaponsScript", WeaponsScript::Describe);
+const bool kRegistered =
+    engine::RegisterClass<WeaponsScript>("WeaponsScript", WeaponsScript::Describe);
 }  // namespace
 
 }  // namespace caza

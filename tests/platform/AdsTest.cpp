@@ -18,12 +18,17 @@ constexpr double kFrame = 0.1;  // seconds; 0.5 s of delay is five frames
 using Strings = std::vector<std::string>;
 
 // Writes every callback and every frame hook as "what@frame" into one shared record.
-class AdProbe : public Component, public AdInitListener, public AdLoadListener, public AdShowListener {
+class AdProbe : public Component,
+                public AdInitListener,
+                public AdLoadListener,
+                public AdShowListener {
  public:
   explicit AdProbe(Strings& record) : record_(record) {}
 
   void OnInitializationComplete() override { Note("init"); }
-  void OnInitializationFailed(AdInitError e, const std::string&) override { Note("init-failed " + Name(e)); }
+  void OnInitializationFailed(AdInitError e, const std::string&) override {
+    Note("init-failed " + Name(e));
+  }
   void OnAdLoaded(const std::string& p) override { Note("loaded " + p); }
   void OnAdFailedToLoad(const std::string& p, AdLoadError e, const std::string&) override {
     Note("load-failed " + p + " " + Name(e));
@@ -33,7 +38,9 @@ class AdProbe : public Component, public AdInitListener, public AdLoadListener, 
   }
   void OnShowStart(const std::string& p) override { Note("start " + p); }
   void OnShowClick(const std::string& p) override { Note("click " + p); }
-  void OnShowComplete(const std::string& p, AdShowCompletion c) override { Note("complete " + p + " " + Name(c)); }
+  void OnShowComplete(const std::string& p, AdShowCompletion c) override {
+    Note("complete " + p + " " + Name(c));
+  }
 
  protected:
   void OnFrame() override { Note("frame"); }
@@ -43,20 +50,24 @@ class AdProbe : public Component, public AdInitListener, public AdLoadListener, 
   static std::string Name(E e) {
     return std::string(NameOf(e));
   }
-  void Note(const std::string& what) { record_.push_back(what + "@" + std::to_string(GetWorld().FrameCount())); }
+  void Note(const std::string& what) {
+    record_.push_back(what + "@" + std::to_string(GetWorld().FrameCount()));
+  }
   Strings& record_;
 };
 
 class AdsTest : public ::testing::Test {
  protected:
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+    for (int i = 0; i < n; ++i)
+      world.Frame(kFrame);
   }
   // The record without the frame hooks.
   Strings Callbacks() const {
     Strings out;
     for (const std::string& r : record) {
-      if (!r.starts_with("frame")) out.push_back(r);
+      if (!r.starts_with("frame"))
+        out.push_back(r);
     }
     return out;
   }
@@ -98,7 +109,8 @@ TEST_F(AdsTest, InitialisationReportsSuccessOrTheReasonItFailed) {
   ads.failInitialize = false;
   ads.Initialize("4410001", true, *probe);
   Frames(3);
-  EXPECT_EQ(Callbacks(), (Strings{"init-failed INTERNAL_ERROR@3", "init-failed INVALID_ARGUMENT@3", "init@6"}));
+  EXPECT_EQ(Callbacks(),
+            (Strings{"init-failed INTERNAL_ERROR@3", "init-failed INVALID_ARGUMENT@3", "init@6"}));
   EXPECT_TRUE(ads.Initialized());
   EXPECT_TRUE(ads.TestMode());
 }
@@ -120,9 +132,11 @@ TEST_F(AdsTest, ShowStartsNextFrameAndCompletesOrIsSkippedAfterTheView) {
     AdShowCompletion completion;
     const char* ending;
   };
-  for (const Case& c : {Case{AdShowCompletion::Completed, "COMPLETED"}, Case{AdShowCompletion::Skipped, "SKIPPED"}}) {
+  for (const Case& c : {Case{AdShowCompletion::Completed, "COMPLETED"},
+                        Case{AdShowCompletion::Skipped, "SKIPPED"}}) {
     SCOPED_TRACE(c.ending);
-    if (!ads.Initialized()) Initialized();
+    if (!ads.Initialized())
+      Initialized();
     ads.Load("Rewarded_Android", *probe);
     Frames(6);
     record.clear();
@@ -136,8 +150,9 @@ TEST_F(AdsTest, ShowStartsNextFrameAndCompletesOrIsSkippedAfterTheView) {
       std::string mark(1, '@');  // not "@" + ...: g++ 12 at -O3 sees a false overlap (-Wrestrict)
       return mark += std::to_string(before + frame);
     };
-    EXPECT_EQ(Callbacks(), (Strings{"start Rewarded_Android" + at(1), "click Rewarded_Android" + at(1),
-                                    std::string("complete Rewarded_Android ") + c.ending + at(11)}));
+    EXPECT_EQ(Callbacks(),
+              (Strings{"start Rewarded_Android" + at(1), "click Rewarded_Android" + at(1),
+                       std::string("complete Rewarded_Android ") + c.ending + at(11)}));
   }
   EXPECT_EQ(ads.Shows("Rewarded_Android"), 2);
 }
@@ -187,7 +202,8 @@ TEST_F(AdsTest, InterstitialLoadsAfterItsDelayAndShowsOnce) {
   auto& first = world.GetService<SimulatedInterstitialAds>();
   bool initialised = false;
   InterstitialAds(world).Initialize([&] { initialised = true; });
-  std::shared_ptr<InterstitialAd> ad = InterstitialAds(world).CreateInterstitial("cazaplacas-interstitial-0001");
+  std::shared_ptr<InterstitialAd> ad =
+      InterstitialAds(world).CreateInterstitial("cazaplacas-interstitial-0001");
   world.SetTimeScale(0);
   ad->Load(InterstitialAds(world).BuildRequest());
   EXPECT_FALSE(ad->IsLoaded());

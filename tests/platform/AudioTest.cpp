@@ -1,10 +1,9 @@
 // Audio sources, one-shot sound templates, the music object and the global audio pause.
-#include "platform/Audio.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/Audio.h"
 #include "platform/AudioClips.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -23,8 +22,10 @@ class AudioTest : public ::testing::Test {
     Audio::DefineClip("prueba_moneda", kCoinSeconds);
     Audio::DefineClip("prueba_error", kCoinSeconds);
     Audio::DefineClip("prueba_musica", 2.0);
-    Library::DefineTemplate("PruebaAudio.SonidoMoneda", [](GameObject& root) { root.Add<OneShotSound>("prueba_moneda"); });
-    Library::DefineTemplate("PruebaAudio.SonidoError", [](GameObject& root) { root.Add<OneShotSound>("prueba_error"); });
+    Library::DefineTemplate("PruebaAudio.SonidoMoneda",
+                            [](GameObject& root) { root.Add<OneShotSound>("prueba_moneda"); });
+    Library::DefineTemplate("PruebaAudio.SonidoError",
+                            [](GameObject& root) { root.Add<OneShotSound>("prueba_error"); });
     Library::DefineScene("PruebaAudio.Nivel", [](World& w) {
       GameObject& musica = w.CreateObject("MusicaFondo");
       musica.persistent = true;
@@ -34,7 +35,8 @@ class AudioTest : public ::testing::Test {
     Library::DefineScene("PruebaAudio.Vacia", [](World&) {});
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+    for (int i = 0; i < n; ++i)
+      world.Frame(kFrame);
   }
   GameObject* Copy(const char* name) { return world.Instantiate(Library::FindTemplate(name)); }
 
@@ -148,7 +150,8 @@ TEST_F(AudioTest, RenderedSoundsGiveTheirLengthsToTheClipTable) {
 
 TEST_F(AudioTest, ScenariosAskWhatWasHeard) {
   ASSERT_NE(Copy("PruebaAudio.SonidoMoneda"), nullptr);
-  EXPECT_EQ(Scenario::Run("oido", "expect heard prueba_moneda 1\nexpect audiopaused false\n", world), 0);
+  EXPECT_EQ(
+      Scenario::Run("oido", "expect heard prueba_moneda 1\nexpect audiopaused false\n", world), 0);
   EXPECT_EQ(Scenario::Run("no-oido", "expect heard prueba_error 1\n", world), 1);
 }
 

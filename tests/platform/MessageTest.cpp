@@ -1,6 +1,4 @@
 // Named messages, operations and fields through the class registry.
-#include "platform/Registry.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Registry.h"
 #include "platform/World.h"
 
 namespace engine {
@@ -52,7 +51,8 @@ const bool kRegistered = [] {
         .Field("Copia", &Salud::Copia)
         .Field("Total", &Salud::Total);
   });
-  RegisterClass<Escudo>("PruebaEscudo", [](ClassBuilder<Escudo>& c) { c.Message("Dano", &Escudo::Dano); });
+  RegisterClass<Escudo>("PruebaEscudo",
+                        [](ClassBuilder<Escudo>& c) { c.Message("Dano", &Escudo::Dano); });
   return true;
 }();
 
@@ -172,13 +172,26 @@ TEST_F(MessageTest, FieldsReadAndWriteAsText) {
   EXPECT_EQ(Registry::Find(*s), info);
 
   const std::vector<FieldCase> cases = {
-      {"Vida", "2.5", "2.5"},         {"Vida", "-0.125", "-0.125"}, {"Vida", "abc", ""},
-      {"Vida", "1.5x", ""},           {"Golpes", "-7", "-7"},       {"Golpes", "2.5", ""},
-      {"Golpes", "99999999999", ""},  {"Viva", "false", "false"},   {"Viva", "1", "true"},
-      {"Viva", "si", ""},             {"Nombre", "dos palabras", "dos palabras"},
-      {"Punto", "1 2.5 -3", "1 2.5 -3"}, {"Punto", "1 2", ""},     {"Punto", "1 2 3 4", ""},
-      {"objetivo", "meta", "meta"},   {"objetivo", "none", "none"}, {"objetivo", "fantasma", ""},
-      {"Copia", "PruebaBala", "PruebaBala"}, {"Copia", "NoHay", ""}, {"Total", "12", "12"},
+      {"Vida", "2.5", "2.5"},
+      {"Vida", "-0.125", "-0.125"},
+      {"Vida", "abc", ""},
+      {"Vida", "1.5x", ""},
+      {"Golpes", "-7", "-7"},
+      {"Golpes", "2.5", ""},
+      {"Golpes", "99999999999", ""},
+      {"Viva", "false", "false"},
+      {"Viva", "1", "true"},
+      {"Viva", "si", ""},
+      {"Nombre", "dos palabras", "dos palabras"},
+      {"Punto", "1 2.5 -3", "1 2.5 -3"},
+      {"Punto", "1 2", ""},
+      {"Punto", "1 2 3 4", ""},
+      {"objetivo", "meta", "meta"},
+      {"objetivo", "none", "none"},
+      {"objetivo", "fantasma", ""},
+      {"Copia", "PruebaBala", "PruebaBala"},
+      {"Copia", "NoHay", ""},
+      {"Total", "12", "12"},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " <- " << c.written);

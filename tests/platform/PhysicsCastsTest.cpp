@@ -76,7 +76,8 @@ TEST_F(LineOfSightTest, RaySeesTheFirstSolidColliderOfTheMask) {
     // The direction need not be of unit length.
     const auto hit = physics.Raycast({0, 0}, {2, 0}, c.distance, c.mask);
     ASSERT_EQ(hit.has_value(), c.expected != nullptr);
-    if (!hit) continue;
+    if (!hit)
+      continue;
     EXPECT_EQ(hit->object->name, c.expected);
     EXPECT_NEAR(hit->point.x, c.where, 1e-4f);
     EXPECT_NEAR(hit->distance, c.where, 1e-4f);
@@ -97,7 +98,8 @@ TEST_F(LineOfSightTest, BoxSweepSeesTheFirstSolidColliderOfTheMask) {
     SCOPED_TRACE(testing::Message() << "mask " << c.mask.bits << " distance " << c.distance);
     const auto hit = physics.BoxCast({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, c.distance, c.mask);
     ASSERT_EQ(hit.has_value(), c.expected != nullptr);
-    if (!hit) continue;
+    if (!hit)
+      continue;
     EXPECT_EQ(hit->object->name, c.expected);
     EXPECT_NEAR(hit->distance, c.where, 0.005f);
   }

@@ -49,7 +49,8 @@ TEST_P(ContactCutTest, EndsInTheSameFrameAtTimeScaleZero) {
   Steps(1);  // the driver's first frame
   bool done = false;
   driver->frame = [&] {
-    if (!done) GetParam().cut(computer, player);
+    if (!done)
+      GetParam().cut(computer, player);
     done = true;
   };
   world.Frame(1.0 / 60);
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   c.Get<BoxCollider2D>()->SetEnabled(false);
                   c.Get<ContactLog>()->SetEnabled(false);
                 }},
-        CutCase{"OtherColliderOff", [](GameObject&, GameObject& p) { p.Get<BoxCollider2D>()->SetEnabled(false); }},
+        CutCase{"OtherColliderOff",
+                [](GameObject&, GameObject& p) { p.Get<BoxCollider2D>()->SetEnabled(false); }},
         CutCase{"ObjectDeactivated", [](GameObject&, GameObject& p) { p.SetActive(false); }},
         CutCase{"ObjectRemoved", [](GameObject&, GameObject& p) { p.Remove(); }},
         CutCase{"TriggerRemoved", [](GameObject& c, GameObject&) { c.Remove(); }}),
@@ -98,9 +100,12 @@ TEST_F(PhysicsTest, ContactsBegunInOneStepAllArriveWhenTheFirstSwitchesOff) {
   left.Get<Rigidbody2D>()->SetVelocity({10, 0});
   right.Get<Rigidbody2D>()->SetVelocity({-10, 0});
   Events barrelLog;
-  barrel.Add<ContactLog>(barrelLog)->onBegin = [&](Collider&) { barrel.Get<BoxCollider2D>()->SetEnabled(false); };
+  barrel.Add<ContactLog>(barrelLog)->onBegin = [&](Collider&) {
+    barrel.Get<BoxCollider2D>()->SetEnabled(false);
+  };
   Steps(5);
-  EXPECT_THAT(barrelLog, UnorderedElementsAre("Barrel+Left", "Barrel+Right", "Barrel-Left", "Barrel-Right"));
+  EXPECT_THAT(barrelLog,
+              UnorderedElementsAre("Barrel+Left", "Barrel+Right", "Barrel-Left", "Barrel-Right"));
 }
 
 // Box2D alone makes no contact here: neither body is dynamic.
@@ -124,7 +129,9 @@ TEST_F(PhysicsTest, TransformMovedColliderEntersStaticTrigger) {
   Watch(counter);
   spike.Add<Hook>()->frame = [&] { spike.SetPosition(spike.Position().XY() - Vec2{0.1f, 0}); };
   std::vector<int> beganAt;
-  counter.Get<ContactLog>()->onBegin = [&](Collider&) { beganAt.push_back(static_cast<int>(world.FrameCount())); };
+  counter.Get<ContactLog>()->onBegin = [&](Collider&) {
+    beganAt.push_back(static_cast<int>(world.FrameCount()));
+  };
   Steps(60);
   EXPECT_THAT(Take(), ElementsAre("Counter+Spike", "Counter-Spike"));
   // Edges meet after 2.5 m of travel: the frame that moves it there, seen by the next step.

@@ -25,9 +25,12 @@ class ContactLog : public Component {
  protected:
   void OnTriggerBegin(Collider& other) override {
     log_.push_back(Object().name + "+" + other.Object().name);
-    if (onBegin) onBegin(other);
+    if (onBegin)
+      onBegin(other);
   }
-  void OnTriggerEnd(Collider& other) override { log_.push_back(Object().name + "-" + other.Object().name); }
+  void OnTriggerEnd(Collider& other) override {
+    log_.push_back(Object().name + "-" + other.Object().name);
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -40,10 +43,12 @@ class Hook : public Component {
 
  protected:
   void OnFrame() override {
-    if (frame) frame();
+    if (frame)
+      frame();
   }
   void OnPhysicsStep() override {
-    if (physicsStep) physicsStep();
+    if (physicsStep)
+      physicsStep();
   }
 };
 
@@ -61,7 +66,8 @@ class PhysicsTest : public ::testing::Test {
                   std::optional<BodyType> type = std::nullopt, GameObject* parent = nullptr) {
     GameObject& o = world.CreateObject(name, parent);
     o.SetPosition(pos);
-    if (type) o.Add<Rigidbody2D>()->SetType(*type);
+    if (type)
+      o.Add<Rigidbody2D>()->SetType(*type);
     auto* box = o.Add<BoxCollider2D>();
     box->SetSize(size);
     box->SetTrigger(trigger);
@@ -69,7 +75,8 @@ class PhysicsTest : public ::testing::Test {
   }
   ContactLog& Watch(GameObject& o) { return *o.Add<ContactLog>(log); }
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kStep);
+    for (int i = 0; i < n; ++i)
+      world.Frame(kStep);
   }
   /// Takes the log, leaving it empty.
   std::vector<std::string> Take() {

@@ -1,13 +1,12 @@
 // The device services: web links (only http and https reach the browser), platform, quit,
 // and the settings' defaults.
-#include "platform/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 
@@ -33,7 +32,9 @@ class PlatformTest : public ::testing::Test {
 
 TEST_F(PlatformTest, OnlyWebAddressesReachTheBrowser) {
   const std::vector<std::string> accepted = {
-      "https://cazaplacas.example/privacidad", "HTTP://cazaplacas.example", "http://a.b?q=1#x",
+      "https://cazaplacas.example/privacidad",
+      "HTTP://cazaplacas.example",
+      "http://a.b?q=1#x",
       "https://usuario@cazaplacas.example:8443/ruta",
   };
   const std::vector<std::string> refused = {
@@ -52,11 +53,13 @@ TEST_F(PlatformTest, OnlyWebAddressesReachTheBrowser) {
       "--help https://cazaplacas.example",
       "https://" + std::string(Platform::kMaxUrlLength, 'a'),
   };
-  for (const std::string& url : accepted) EXPECT_TRUE(Platform::OpenUrl(url)) << url;
+  for (const std::string& url : accepted)
+    EXPECT_TRUE(Platform::OpenUrl(url)) << url;
   EXPECT_EQ(opened, accepted);
 
   const int refusedBefore = Log::Count("OpenUrl: refused");
-  for (const std::string& url : refused) EXPECT_FALSE(Platform::OpenUrl(url)) << url;
+  for (const std::string& url : refused)
+    EXPECT_FALSE(Platform::OpenUrl(url)) << url;
   EXPECT_EQ(opened.size(), accepted.size());
   EXPECT_EQ(Log::Count("OpenUrl: refused") - refusedBefore, static_cast<int>(refused.size()));
   // A refused address cannot break the log into forged lines.

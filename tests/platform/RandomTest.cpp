@@ -1,12 +1,12 @@
 // The game's random source: whole numbers exclude the upper bound, floats include both ends.
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <set>
 #include <vector>
+
+#include "platform/Random.h"
 
 namespace engine {
 namespace {
@@ -19,13 +19,15 @@ struct IntCase {
 TEST(RandomTest, WholeNumbersComeFromLowerIncludedToUpperExcluded) {
   Random::Seed(7);
   const std::vector<IntCase> cases = {
-      {0, 3, {0, 1, 2}}, {1, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {-2, 0, {-2, -1}},
-      {5, 6, {5}},       {5, 5, {5}},                              {5, 2, {5}},
+      {0, 3, {0, 1, 2}}, {1, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {-2, 0, {-2, -1}}, {5, 6, {5}},
+      {5, 5, {5}},       {5, 2, {5}},
   };
   for (const IntCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.lo << ", " << c.hi << ")");
     std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(c.lo, c.hi));
+    for (int i = 0; i < 2000; ++i)
+      seen.insert(Random::Range(c.lo, c.hi));
     EXPECT_EQ(seen, c.values);
   }
   const int wide = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -55,9 +57,11 @@ TEST(RandomTest, FloatsStayWithinBothBoundsAndReachEachEnd) {
 TEST(RandomTest, SameSeedSameDraws) {
   Random::Seed(42);
   std::vector<int> first;
-  for (int i = 0; i < 10; ++i) first.push_back(Random::Range(0, 1000));
+  for (int i = 0; i < 10; ++i)
+    first.push_back(Random::Range(0, 1000));
   Random::Seed(42);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Range(0, 1000), first[i]);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Random::Range(0, 1000), first[i]);
   EXPECT_EQ(Random::CurrentSeed(), 42u);
 }
 

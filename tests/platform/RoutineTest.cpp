@@ -1,6 +1,4 @@
 // Timed routines: waits in scaled time, the first step inside the start call, and stopping.
-#include "platform/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Routine.h"
 #include "platform/World.h"
 
 namespace engine {
@@ -29,7 +28,8 @@ class Waiter : public Component {
   bool done = false;
   bool afterStop = false, resumedAfterStop = false;
   bool afterDeactivate = false, resumedAfterDeactivate = false;
-  bool dyingStepEnded = false, resumedAfterDeath = false, gameOverStarted = false, gameOverDone = false;
+  bool dyingStepEnded = false, resumedAfterDeath = false, gameOverStarted = false,
+       gameOverDone = false;
   bool startInFrame = false, startOnRemove = false;
   Waiter* victim = nullptr;
 
@@ -38,7 +38,8 @@ class Waiter : public Component {
     co_await Wait(seconds, realtime);
     done = true;
     Events().push_back(label_ + ".resumed");
-    if (victim) victim->StopAllRoutines();
+    if (victim)
+      victim->StopAllRoutines();
   }
   Routine StopSelf() {
     co_await Wait(0);
@@ -89,7 +90,8 @@ class Waiter : public Component {
 
  protected:
   void OnRemove() override {
-    if (startOnRemove) WaitFor(0);
+    if (startOnRemove)
+      WaitFor(0);
   }
   void OnFrame() override {
     if (startInFrame) {
@@ -106,9 +108,12 @@ class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override { Events().clear(); }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+    for (int i = 0; i < n; ++i)
+      world.Frame(kFrame);
   }
-  Waiter& Make(const std::string& name = "o") { return *world.CreateObject(name).Add<Waiter>(name); }
+  Waiter& Make(const std::string& name = "o") {
+    return *world.CreateObject(name).Add<Waiter>(name);
+  }
 
   World world;
 };
@@ -124,12 +129,14 @@ struct WaitCase {
 TEST_F(RoutineTest, WaitEndsAfterItsSecondsOfScaledTime) {
   const std::vector<WaitCase> cases = {
       {0.1, 1, false, 6},  // six frames of 1/60 s end a 0.1 s wait
-      {0.0, 1, false, 1},   {-1.0, 1, false, 1}, {0.1, 0.5f, false, 12},
-      {0.1, 2, false, 3},   {1.0, 1, false, 60}, {0.1, 0, true, 6},
-      {0.0, 0, false, 1},   {std::numeric_limits<double>::quiet_NaN(), 1, false, 1},
+      {0.0, 1, false, 1},     {-1.0, 1, false, 1},
+      {0.1, 0.5f, false, 12}, {0.1, 2, false, 3},
+      {1.0, 1, false, 60},    {0.1, 0, true, 6},
+      {0.0, 0, false, 1},     {std::numeric_limits<double>::quiet_NaN(), 1, false, 1},
   };
   for (const WaitCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.seconds << " s at scale " << c.timeScale << (c.realtime ? " realtime" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << c.seconds << " s at scale " << c.timeScale << (c.realtime ? " realtime" : ""));
     world.SetTimeScale(c.timeScale);
     Waiter& w = Make();
     w.WaitFor(c.seconds, c.realtime);
@@ -221,7 +228,8 @@ TEST_F(RoutineTest, StoppingCancelsWaitingRoutinesButDisablingDoesNot) {
     } else {
       EXPECT_FALSE(c.resumes);
     }
-    if (parent) parent->Remove();
+    if (parent)
+      parent->Remove();
     Frames(1);
   }
 }

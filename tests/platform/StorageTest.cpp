@@ -1,6 +1,4 @@
 // Whole-file reads and all-or-nothing writes of the data directory's files.
-#include "platform/Storage.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/Storage.h"
+
 namespace engine {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes BytesOf(const std::string& s) {
+  return Bytes(s.begin(), s.end());
+}
 
 class StorageTest : public ::testing::Test {
  protected:

@@ -1,6 +1,4 @@
 // Lifecycle, frame order, removal, scene loads and lookups of the world.
-#include "platform/World.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/World.h"
 
 namespace engine {
 namespace {
@@ -31,7 +30,8 @@ struct ProbeSteps {
 class Probe : public Component {
  public:
   using Steps = ProbeSteps;
-  explicit Probe(std::string label, Steps steps = {}) : label_(std::move(label)), steps_(std::move(steps)) {}
+  explicit Probe(std::string label, Steps steps = {})
+      : label_(std::move(label)), steps_(std::move(steps)) {}
 
   int firstFrames = 0, frames = 0, physicsSteps = 0, removes = 0;
   float lastDelta = -1;
@@ -39,18 +39,21 @@ class Probe : public Component {
  protected:
   void OnCreate() override {
     Events().push_back(label_ + ".create");
-    if (steps_.create) steps_.create(*this);
+    if (steps_.create)
+      steps_.create(*this);
   }
   void OnFirstFrame() override {
     ++firstFrames;
     Events().push_back(label_ + ".first");
-    if (steps_.first) steps_.first(*this);
+    if (steps_.first)
+      steps_.first(*this);
   }
   void OnFrame() override {
     ++frames;
     lastDelta = GetWorld().DeltaTime();
     Events().push_back(label_ + ".frame");
-    if (steps_.frame) steps_.frame(*this);
+    if (steps_.frame)
+      steps_.frame(*this);
   }
   void OnPhysicsStep() override { ++physicsSteps; }
   void OnRemove() override {
@@ -70,21 +73,22 @@ class Manager : public Component {
  protected:
   void OnCreate() override { actual = this; }
 };
-const bool kManager = RegisterClass<Manager>("PruebaMundoManager", [](ClassBuilder<Manager>& c) {
-  c.Current("actual", &Manager::actual);
-});
+const bool kManager = RegisterClass<Manager>(
+    "PruebaMundoManager", [](ClassBuilder<Manager>& c) { c.Current("actual", &Manager::actual); });
 
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override { Events().clear(); }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+    for (int i = 0; i < n; ++i)
+      world.Frame(kFrame);
   }
   // Only the events matching `suffix` (".first", ".frame"), in order.
   static std::vector<std::string> Only(const std::string& suffix) {
     std::vector<std::string> out;
     for (const std::string& e : Events()) {
-      if (e.ends_with(suffix)) out.push_back(e);
+      if (e.ends_with(suffix))
+        out.push_back(e);
     }
     return out;
   }
@@ -95,13 +99,17 @@ class WorldTest : public ::testing::Test {
 using Strings = std::vector<std::string>;
 
 TEST_F(WorldTest, SceneLoadCreatesEveryObjectBeforeAnyFirstFrame) {
-  TemplateRef copy = Library::DefineTemplate("PruebaMundo.Copia", [](GameObject& root) { root.Add<Probe>("C"); });
+  TemplateRef copy =
+      Library::DefineTemplate("PruebaMundo.Copia", [](GameObject& root) { root.Add<Probe>("C"); });
   Library::DefineScene("PruebaMundo.Orden", [copy](World& w) {
     w.CreateObject("A").Add<Probe>("A", Probe::Steps{.create = [copy](Probe& self) {
-      // A copy made inside a creation hook is itself created inside the call.
-      GameObject* made = self.GetWorld().Instantiate(copy);
-      Events().push_back(made->Get<Probe>()->WasCreated() ? "A.saw C created" : "A.saw C uncreated");
-    }});
+                                     // A copy made inside a creation hook is itself created inside
+                                     // the call.
+                                     GameObject* made = self.GetWorld().Instantiate(copy);
+                                     Events().push_back(made->Get<Probe>()->WasCreated()
+                                                            ? "A.saw C created"
+                                                            : "A.saw C uncreated");
+                                   }});
     w.CreateObject("B").Add<Probe>("B");
   });
 
@@ -205,9 +213,10 @@ TEST_F(WorldTest, ComponentAddedInsideACreationHookOfAnActivatedObjectIsCreatedO
   GameObject& o = world.CreateObject("o");
   o.SetActive(false);
   o.Add<Probe>("A", Probe::Steps{.create = [](Probe& self) {
-    for (int i = 0; i < 8; ++i) self.Object().Add<Probe>("extra");
-    self.GetWorld().CreateObject("child", &self.Object()).Add<Probe>("child");
-  }});
+                 for (int i = 0; i < 8; ++i)
+                   self.Object().Add<Probe>("extra");
+                 self.GetWorld().CreateObject("child", &self.Object()).Add<Probe>("child");
+               }});
   o.SetActive(true);
   EXPECT_EQ(std::count(Events().begin(), Events().end(), "extra.create"), 8);
   EXPECT_EQ(std::count(Events().begin(), Events().end(), "child.create"), 1);
@@ -304,8 +313,8 @@ struct RemovalCase {
 
 TEST_F(WorldTest, DelayedRemovalCountsScaledTimeAndTheEarliestRequestWins) {
   const std::vector<RemovalCase> cases = {
-      {{0.5}, 1, 30},      {{1.0, 0.5}, 1, 30}, {{0.5, 1.0}, 1, 30}, {{1.0, 0.0}, 1, 1},
-      {{0.0}, 1, 1},       {{-2.0}, 1, 1},      {{0.5}, 0.5f, 60},   {{0.0}, 0, 1},
+      {{0.5}, 1, 30}, {{1.0, 0.5}, 1, 30}, {{0.5, 1.0}, 1, 30}, {{1.0, 0.0}, 1, 1},
+      {{0.0}, 1, 1},  {{-2.0}, 1, 1},      {{0.5}, 0.5f, 60},   {{0.0}, 0, 1},
   };
   for (const RemovalCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "first delay " << c.delays[0] << ", scale " << c.timeScale);
@@ -314,7 +323,8 @@ TEST_F(WorldTest, DelayedRemovalCountsScaledTimeAndTheEarliestRequestWins) {
     world.CreateObject("child", &o);
     ObjectHandle h(&o);
     ObjectHandle child(o.FindChild("child"));
-    for (double d : c.delays) o.Remove(d);
+    for (double d : c.delays)
+      o.Remove(d);
     Frames(c.removedAfterFrame - 1);
     EXPECT_TRUE(h) << "still there one frame early";
     Frames(1);
@@ -332,12 +342,13 @@ TEST_F(WorldTest, RemovalAtOnceLetsTheRestOfTheFrameSeeTheObject) {
   GameObject& target = world.CreateObject("target");
   bool seenLater = false;
   world.CreateObject("killer").Add<Probe>("killer", Probe::Steps{.frame = [](Probe& self) {
-    if (GameObject* t = self.GetWorld().Find("target")) t->Remove();
-  }});
+                                            if (GameObject* t = self.GetWorld().Find("target"))
+                                              t->Remove();
+                                          }});
   target.Add<Probe>("target");
   world.CreateObject("witness").Add<Probe>("witness", Probe::Steps{.frame = [&](Probe& self) {
-    seenLater = self.GetWorld().Find("target") != nullptr;
-  }});
+                                             seenLater = self.GetWorld().Find("target") != nullptr;
+                                           }});
   Frames(1);
   EXPECT_TRUE(seenLater);
   EXPECT_EQ(Only(".frame"), (Strings{"killer.frame", "target.frame", "witness.frame"}));
@@ -363,18 +374,19 @@ TEST_F(WorldTest, CurrentInstanceFieldReadsNoneOnceItsObjectIsRemoved) {
 TEST_F(WorldTest, SceneLoadRequestedMidFrameTakesEffectAfterTheFrame) {
   std::string sceneSeen;
   bool oldObjectSeen = false;
-  Library::DefineScene("PruebaMundo.Nueva", [](World& w) { w.CreateObject("Nuevo").Add<Probe>("nuevo"); });
+  Library::DefineScene("PruebaMundo.Nueva",
+                       [](World& w) { w.CreateObject("Nuevo").Add<Probe>("nuevo"); });
   Library::DefineScene("PruebaMundo.Vieja", [&](World& w) {
     GameObject& o = w.CreateObject("Viejo");
     o.Add<Probe>("asks", Probe::Steps{.frame = [](Probe& self) {
-      if (self.frames == 2) {
-        EXPECT_TRUE(self.GetWorld().LoadScene("PruebaMundo.Nueva"));
-      }
-    }});
+                   if (self.frames == 2) {
+                     EXPECT_TRUE(self.GetWorld().LoadScene("PruebaMundo.Nueva"));
+                   }
+                 }});
     o.Add<Probe>("after", Probe::Steps{.frame = [&](Probe& self) {
-      sceneSeen = self.GetWorld().SceneName();
-      oldObjectSeen = self.GetWorld().Find("Viejo") != nullptr;
-    }});
+                   sceneSeen = self.GetWorld().SceneName();
+                   oldObjectSeen = self.GetWorld().Find("Viejo") != nullptr;
+                 }});
   });
   ASSERT_TRUE(world.LoadSceneNow("PruebaMundo.Vieja"));
   Frames(1);
@@ -386,7 +398,8 @@ TEST_F(WorldTest, SceneLoadRequestedMidFrameTakesEffectAfterTheFrame) {
   EXPECT_EQ(world.SceneName(), "PruebaMundo.Nueva");
   EXPECT_EQ(world.Find("Viejo"), nullptr);
   EXPECT_NE(world.Find("Nuevo"), nullptr);
-  EXPECT_EQ(Events(), (Strings{"asks.frame", "after.frame", "asks.remove", "after.remove", "nuevo.create"}));
+  EXPECT_EQ(Events(),
+            (Strings{"asks.frame", "after.frame", "asks.remove", "after.remove", "nuevo.create"}));
 
   const int errors = Log::Count("there is no scene named PruebaMundo.Ninguna");
   EXPECT_FALSE(world.LoadScene("PruebaMundo.Ninguna"));
@@ -399,8 +412,8 @@ TEST_F(WorldTest, LoadSceneNowDuringAFrameWaitsForTheFrameToEnd) {
   Library::DefineScene("PruebaMundo.Destino", [](World& w) { w.CreateObject("Destino"); });
   bool laterRan = false;
   world.CreateObject("a").Add<Probe>("a", Probe::Steps{.frame = [](Probe& self) {
-    self.GetWorld().LoadSceneNow("PruebaMundo.Destino");
-  }});
+                                       self.GetWorld().LoadSceneNow("PruebaMundo.Destino");
+                                     }});
   world.CreateObject("b").Add<Probe>("b", Probe::Steps{.frame = [&](Probe&) { laterRan = true; }});
   Frames(1);
   EXPECT_TRUE(laterRan);
@@ -458,7 +471,7 @@ TEST_F(WorldTest, FindSeesOnlyObjectsActiveInTheScene) {
     bool anyFound;
   };
   const std::vector<Case> cases = {
-      {"visible", &shown, true}, {"oculto", nullptr, true}, {"hijo", nullptr, true},
+      {"visible", &shown, true},    {"oculto", nullptr, true}, {"hijo", nullptr, true},
       {"doble", &secondTwin, true}, {"nadie", nullptr, false},
   };
   for (const Case& c : cases) {

@@ -43,7 +43,8 @@ TEST_P(SaludJugadorTest, DamageLeavesTheHealthAndStateGiven) {
   }
   EXPECT_EQ(PlayerController::Salud, c.final);
   EXPECT_EQ(Texto("SaludText"), std::to_string(c.final));
-  EXPECT_EQ(Sonidos("hurt"), static_cast<int>(c.golpes.size())) << "the hurt sound plays at every hit";
+  EXPECT_EQ(Sonidos("hurt"), static_cast<int>(c.golpes.size()))
+      << "the hurt sound plays at every hit";
   EXPECT_EQ(Activo("Controles"), c.vivo);
   EXPECT_EQ(Activo("WeaponsPadre"), c.vivo);
   EXPECT_EQ(Objeto("Player").Get<engine::BoxCollider2D>()->Enabled(), c.vivo);
@@ -141,13 +142,14 @@ TEST_P(StickJugadorTest, AnyPushRunsAtFullSpeedAlongTheStick) {
   EXPECT_EQ(SpriteDe("Skins").flipX, c.gira);
 }
 
-INSTANTIATE_TEST_SUITE_P(Empujes, StickJugadorTest,
-                         ::testing::Values(CasoStick{"Completo", {1, 0}, true, {5, 0}, false},
-                                           CasoStick{"Leve", {0.05f, 0}, true, {5, 0}, false},
-                                           CasoStick{"Izquierda", {-0.3f, 0}, true, {-5, 0}, true},
-                                           CasoStick{"SoloVertical", {0, 0.4f}, false, {0, 5}, false},
-                                           CasoStick{"Diagonal", {0.5f, 0.5f}, true, {3.5355f, 3.5355f}, false}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Empujes, StickJugadorTest,
+    ::testing::Values(CasoStick{"Completo", {1, 0}, true, {5, 0}, false},
+                      CasoStick{"Leve", {0.05f, 0}, true, {5, 0}, false},
+                      CasoStick{"Izquierda", {-0.3f, 0}, true, {-5, 0}, true},
+                      CasoStick{"SoloVertical", {0, 0.4f}, false, {0, 5}, false},
+                      CasoStick{"Diagonal", {0.5f, 0.5f}, true, {3.5355f, 3.5355f}, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(PlayerTest, WallsStopThePlayer) {
   Cargar();
@@ -237,7 +239,8 @@ TEST_F(PlayerTest, WithoutWeaponsOrCanvasTheMissingCallsAreSkippedOncePerScene) 
   ASSERT_TRUE(world->LoadSceneNow("PruebaMenuSoloJugador"));
   Frames(1);
   Jugador().Flip();
-  EXPECT_EQ(engine::Log::Count("PlayerController: no current WeaponsScript"), 2) << "once more in the new scene";
+  EXPECT_EQ(engine::Log::Count("PlayerController: no current WeaponsScript"), 2)
+      << "once more in the new scene";
 }
 
 }  // namespace

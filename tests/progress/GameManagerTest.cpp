@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "ProcesoNuevo.h"
 #include "platform/Log.h"
 #include "platform/Scenario.h"
 #include "platform/Storage.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "progress/AdHooks.h"
-#include "ProcesoNuevo.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "progress/SaveFormat.h"
@@ -66,7 +66,8 @@ class GameManagerTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& ch : name) {
-      if (ch == '/') ch = '-';
+      if (ch == '/')
+        ch = '-';
     }
     dir_ = std::filesystem::temp_directory_path() /
            ("caza-progress-" + std::to_string(::getpid()) + "-" + name);
@@ -114,7 +115,8 @@ class GameManagerTest : public ::testing::Test {
       engine::GameObject& o = world_->CreateObject("GameManager");
       gm_ = o.Add<GameManager>();
       gm_->EsElMenu = e.menu;
-      if (e.guardado) o.Add<CargarYGuardar>();
+      if (e.guardado)
+        o.Add<CargarYGuardar>();
     });
     world_->Frame(kFrame);
     return *gm_;
@@ -130,7 +132,8 @@ class GameManagerTest : public ::testing::Test {
 
   // Unloads this scene's objects, as a scene load does; class-level state stays.
   void CambiarDeEscena() {
-    if (!Library::HasScene(kEscenaVacia)) Library::DefineScene(kEscenaVacia, [](World&) {});
+    if (!Library::HasScene(kEscenaVacia))
+      Library::DefineScene(kEscenaVacia, [](World&) {});
     ASSERT_TRUE(world_->LoadSceneNow(kEscenaVacia));
   }
 
@@ -283,7 +286,8 @@ class FlujoTest : public GameManagerTest {
     GameManagerTest::SetUp();
     // Empty stand-ins only where the real scenes are not linked in.
     for (const char* escena : {"Menu", "Nivel1", "Nivel2", "Nivel3"}) {
-      if (!Library::HasScene(escena)) Library::DefineScene(escena, [](World&) {});
+      if (!Library::HasScene(escena))
+        Library::DefineScene(escena, [](World&) {});
     }
   }
   bool EnUnNivel() const {
@@ -451,7 +455,8 @@ TEST_F(GameManagerTest, ProgressComesBackAfterARestartButPlayTimeDoesNot) {
   GameManager& gm = Construir();
   gm.SumarMonedas(4250);
   gm.ComprarQuitarAnuncios();
-  for (int i = 0; i < 37; ++i) gm.AumentarPlacasMadresTotales();
+  for (int i = 0; i < 37; ++i)
+    gm.AumentarPlacasMadresTotales();
   GameManager::TiempoDeJuego = 90;
   GameManager::PrimerAnuncioVisto = true;
   const std::vector<std::uint8_t> bytes = LeerBytes(Ruta());

@@ -1,7 +1,4 @@
-#include "progress/SaveFormat.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "progress/SaveFormat.h"
 
 using namespace std::literals;
 
@@ -26,9 +25,12 @@ constexpr auto kMainClass =
     "\x05\x01\x00\x00\x00\x1C"
     "CargarYGuardar+DatosAGuardar"
     "\x03\x00\x00\x00"
-    "\x07" "Monedas"
-    "\x1A" "AnunciosEliminadosComprado"
-    "\x1C" "ComputadorasHackeadasTotales"
+    "\x07"
+    "Monedas"
+    "\x1A"
+    "AnunciosEliminadosComprado"
+    "\x1C"
+    "ComputadorasHackeadasTotales"
     "\x00\x00\x00"
     "\x08\x01\x08"
     "\x02\x00\x00\x00"sv;
@@ -36,9 +38,18 @@ constexpr auto kWeaponShopClass =
     "\x05\x01\x00\x00\x00\x22"
     "CargarYGuardarTienda+DatosAGuardar"
     "\x06\x00\x00\x00"
-    "\x16" "UltimaSkinSeleccionada"
-    "\x0D" "Arma1Comprada" "\x0D" "Arma2Comprada" "\x0D" "Arma3Comprada"
-    "\x0D" "Arma4Comprada" "\x0D" "Arma5Comprada"
+    "\x16"
+    "UltimaSkinSeleccionada"
+    "\x0D"
+    "Arma1Comprada"
+    "\x0D"
+    "Arma2Comprada"
+    "\x0D"
+    "Arma3Comprada"
+    "\x0D"
+    "Arma4Comprada"
+    "\x0D"
+    "Arma5Comprada"
     "\x00\x00\x00\x00\x00\x00"
     "\x08\x01\x01\x01\x01\x01"
     "\x02\x00\x00\x00"sv;
@@ -46,23 +57,35 @@ constexpr auto kSkinShopClass =
     "\x05\x01\x00\x00\x00\x27"
     "CargarYGuardarTiendaSkins+DatosAGuardar"
     "\x06\x00\x00\x00"
-    "\x16" "UltimaSkinSeleccionada"
-    "\x0D" "Skin1Comprada" "\x0D" "Skin2Comprada" "\x0D" "Skin3Comprada"
-    "\x0D" "Skin4Comprada" "\x0D" "Skin5Comprada"
+    "\x16"
+    "UltimaSkinSeleccionada"
+    "\x0D"
+    "Skin1Comprada"
+    "\x0D"
+    "Skin2Comprada"
+    "\x0D"
+    "Skin3Comprada"
+    "\x0D"
+    "Skin4Comprada"
+    "\x0D"
+    "Skin5Comprada"
     "\x00\x00\x00\x00\x00\x00"
     "\x08\x01\x01\x01\x01\x01"
     "\x02\x00\x00\x00"sv;
 
 std::string Join(std::initializer_list<std::string_view> parts) {
   std::string out;
-  for (std::string_view part : parts) out += part;
+  for (std::string_view part : parts)
+    out += part;
   return out;
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
-std::string AsString(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
+std::string AsString(const std::vector<std::uint8_t>& v) {
+  return {v.begin(), v.end()};
+}
 
 // `from` must occur exactly once in `base`.
 std::string Replaced(const std::string& base, std::string_view from, std::string_view to) {
@@ -72,13 +95,31 @@ std::string Replaced(const std::string& base, std::string_view from, std::string
   return std::string(base).replace(at, from.size(), to);
 }
 
-const std::string kFreshMain = Join({kHeader, kLibrary, kMainClass, "\x00\x00\x00\x00" "\x00" "\x00\x00\x00\x00" "\x0B"sv});
-const std::string kMain250 = Join({kHeader, kLibrary, kMainClass, "\xFA\x00\x00\x00" "\x00" "\x25\x00\x00\x00" "\x0B"sv});
-const std::string kMainNegative = Join({kHeader, kLibrary, kMainClass, "\x2E\xFB\xFF\xFF" "\x01" "\x97\x00\x00\x00" "\x0B"sv});
+const std::string kFreshMain = Join({kHeader, kLibrary, kMainClass,
+                                     "\x00\x00\x00\x00"
+                                     "\x00"
+                                     "\x00\x00\x00\x00"
+                                     "\x0B"sv});
+const std::string kMain250 = Join({kHeader, kLibrary, kMainClass,
+                                   "\xFA\x00\x00\x00"
+                                   "\x00"
+                                   "\x25\x00\x00\x00"
+                                   "\x0B"sv});
+const std::string kMainNegative = Join({kHeader, kLibrary, kMainClass,
+                                        "\x2E\xFB\xFF\xFF"
+                                        "\x01"
+                                        "\x97\x00\x00\x00"
+                                        "\x0B"sv});
 // Weapons 1, 3 and 5 owned.
-const std::string kWeaponShop = Join({kHeader, kLibrary, kWeaponShopClass, "\x00\x00\x00\x00" "\x01\x00\x01\x00\x01" "\x0B"sv});
+const std::string kWeaponShop = Join({kHeader, kLibrary, kWeaponShopClass,
+                                      "\x00\x00\x00\x00"
+                                      "\x01\x00\x01\x00\x01"
+                                      "\x0B"sv});
 // Skins 1 and 3 owned, 3 in use.
-const std::string kSkinShop = Join({kHeader, kLibrary, kSkinShopClass, "\x03\x00\x00\x00" "\x01\x00\x01\x00\x00" "\x0B"sv});
+const std::string kSkinShop = Join({kHeader, kLibrary, kSkinShopClass,
+                                    "\x03\x00\x00\x00"
+                                    "\x01\x00\x01\x00\x00"
+                                    "\x0B"sv});
 
 TEST(SaveFormat, MainFileBytesAndValues) {
   EXPECT_EQ(kFreshMain.size(), 215u);
@@ -104,7 +145,8 @@ TEST(SaveFormat, WeaponShopWritesZeroSkinAndIgnoresStoredOne) {
   EXPECT_EQ(AsString(EncodeSave(owned)), kWeaponShop);
   EXPECT_EQ(DecodeWeaponShopSave(Bytes(kWeaponShop)).value, owned);
 
-  const std::string storedSeven = Replaced(kWeaponShop, "\x00\x00\x00\x00\x01\x00\x01"sv, "\x07\x00\x00\x00\x01\x00\x01"sv);
+  const std::string storedSeven =
+      Replaced(kWeaponShop, "\x00\x00\x00\x00\x01\x00\x01"sv, "\x07\x00\x00\x00\x01\x00\x01"sv);
   EXPECT_EQ(DecodeWeaponShopSave(Bytes(storedSeven)).value, owned);
   EXPECT_EQ(AsString(EncodeSave(*DecodeWeaponShopSave(Bytes(storedSeven)).value)), kWeaponShop);
 }
@@ -129,31 +171,67 @@ TEST(SaveFormat, FirstRunDefaults) {
 
 TEST(SaveFormat, MembersInAnotherOrderAreTakenByName) {
   const std::string main = Join({kHeader, kLibrary,
-      "\x05\x01\x00\x00\x00\x1C" "CargarYGuardar+DatosAGuardar" "\x03\x00\x00\x00"
-      "\x1C" "ComputadorasHackeadasTotales" "\x07" "Monedas" "\x1A" "AnunciosEliminadosComprado"
-      "\x00\x00\x00" "\x08\x08\x01" "\x02\x00\x00\x00"
-      "\x25\x00\x00\x00" "\xFA\x00\x00\x00" "\x01" "\x0B"sv});
+                                 "\x05\x01\x00\x00\x00\x1C"
+                                 "CargarYGuardar+DatosAGuardar"
+                                 "\x03\x00\x00\x00"
+                                 "\x1C"
+                                 "ComputadorasHackeadasTotales"
+                                 "\x07"
+                                 "Monedas"
+                                 "\x1A"
+                                 "AnunciosEliminadosComprado"
+                                 "\x00\x00\x00"
+                                 "\x08\x08\x01"
+                                 "\x02\x00\x00\x00"
+                                 "\x25\x00\x00\x00"
+                                 "\xFA\x00\x00\x00"
+                                 "\x01"
+                                 "\x0B"sv});
   EXPECT_EQ(DecodeMainSave(Bytes(main)).value, (MainSaveData{250, true, 37}));
 
   const std::string shop = Join({kHeader, kLibrary,
-      "\x05\x01\x00\x00\x00\x22" "CargarYGuardarTienda+DatosAGuardar" "\x06\x00\x00\x00"
-      "\x0D" "Arma5Comprada" "\x0D" "Arma2Comprada" "\x0D" "Arma1Comprada" "\x0D" "Arma4Comprada"
-      "\x16" "UltimaSkinSeleccionada" "\x0D" "Arma3Comprada"
-      "\x00\x00\x00\x00\x00\x00" "\x01\x01\x01\x01\x08\x01" "\x02\x00\x00\x00"
-      "\x01" "\x01" "\x00" "\x00" "\x04\x00\x00\x00" "\x00" "\x0B"sv});
-  EXPECT_EQ(DecodeWeaponShopSave(Bytes(shop)).value, (WeaponShopSaveData{false, true, false, false, true}));
+                                 "\x05\x01\x00\x00\x00\x22"
+                                 "CargarYGuardarTienda+DatosAGuardar"
+                                 "\x06\x00\x00\x00"
+                                 "\x0D"
+                                 "Arma5Comprada"
+                                 "\x0D"
+                                 "Arma2Comprada"
+                                 "\x0D"
+                                 "Arma1Comprada"
+                                 "\x0D"
+                                 "Arma4Comprada"
+                                 "\x16"
+                                 "UltimaSkinSeleccionada"
+                                 "\x0D"
+                                 "Arma3Comprada"
+                                 "\x00\x00\x00\x00\x00\x00"
+                                 "\x01\x01\x01\x01\x08\x01"
+                                 "\x02\x00\x00\x00"
+                                 "\x01"
+                                 "\x01"
+                                 "\x00"
+                                 "\x00"
+                                 "\x04\x00\x00\x00"
+                                 "\x00"
+                                 "\x0B"sv});
+  EXPECT_EQ(DecodeWeaponShopSave(Bytes(shop)).value,
+            (WeaponShopSaveData{false, true, false, false, true}));
 
   const auto inspection = InspectSaveBytes(Bytes(main));
   ASSERT_TRUE(inspection) << inspection.reason;
   const std::vector<std::pair<std::string, std::string>> stored = {
-      {"ComputadorasHackeadasTotales", "37"}, {"Monedas", "250"}, {"AnunciosEliminadosComprado", "true"}};
+      {"ComputadorasHackeadasTotales", "37"},
+      {"Monedas", "250"},
+      {"AnunciosEliminadosComprado", "true"}};
   EXPECT_EQ(inspection.value->members, stored);
 }
 
 TEST(SaveFormat, ValidFileOfAnotherKindIsRefused) {
   const auto asMain = DecodeMainSave(Bytes(kSkinShop));
   EXPECT_FALSE(asMain);
-  EXPECT_NE(asMain.reason.find("CargarYGuardarTiendaSkins+DatosAGuardar"), std::string::npos) << asMain.reason;
+  EXPECT_NE(asMain.reason.find("CargarYGuardarTiendaSkins+DatosAGuardar"), std::string::npos)
+      << asMain.reason;
   EXPECT_FALSE(DecodeWeaponShopSave(Bytes(kMain250)));
   EXPECT_FALSE(DecodeSkinShopSave(Bytes(kWeaponShop)));
 }
@@ -188,31 +266,67 @@ TEST(SaveFormat, DamagedFilesAreRefusedWithAReason) {
       {"no MessageEnd", base.substr(0, 214), "truncated"},
       {"not a stream at all", "hola, esto no es una partida", "SerializationHeaderRecord"},
       {"unknown record type first", "\x63"s + base.substr(1), "found record type 99"},
-      {"unknown record type for the class", Replaced(base, "\x05\x01\x00\x00\x00\x1C"sv, "\x16\x01\x00\x00\x00\x1C"sv), "found record type 22"},
-      {"system class record", Replaced(base, "\x05\x01\x00\x00\x00\x1C"sv, "\x04\x01\x00\x00\x00\x1C"sv), "ClassWithMembersAndTypes"},
-      {"other major version", Replaced(base, "\xFF\xFF\xFF\xFF\x01"sv, "\xFF\xFF\xFF\xFF\x02"sv), "MajorVersion"},
-      {"other library", Replaced(base, "Culture=neutral"sv, "Culture=neutrax"sv), "unknown library"},
+      {"unknown record type for the class",
+       Replaced(base, "\x05\x01\x00\x00\x00\x1C"sv, "\x16\x01\x00\x00\x00\x1C"sv),
+       "found record type 22"},
+      {"system class record",
+       Replaced(base, "\x05\x01\x00\x00\x00\x1C"sv, "\x04\x01\x00\x00\x00\x1C"sv),
+       "ClassWithMembersAndTypes"},
+      {"other major version", Replaced(base, "\xFF\xFF\xFF\xFF\x01"sv, "\xFF\xFF\xFF\xFF\x02"sv),
+       "MajorVersion"},
+      {"other library", Replaced(base, "Culture=neutral"sv, "Culture=neutrax"sv),
+       "unknown library"},
       {"other class", Replaced(base, "DatosAGuardar"sv, "DatosAGuardaX"sv), "unknown class"},
-      {"other object id", Replaced(base, "\x05\x01\x00\x00\x00"sv, "\x05\x02\x00\x00\x00"sv), "ObjectId"},
+      {"other object id", Replaced(base, "\x05\x01\x00\x00\x00"sv, "\x05\x02\x00\x00\x00"sv),
+       "ObjectId"},
       {"member renamed", Replaced(base, "Monedas"sv, "Monedaz"sv), "unknown member"},
-      {"member missing", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\x02\x00\x00\x00\x07"sv), "2 members, expected 3"},
-      {"huge member count", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\xFF\xFF\xFF\x7F\x07"sv), "members, expected 3"},
-      {"negative member count", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\xFF\xFF\xFF\xFF\x07"sv), "-1 members"},
-      {"duplicate member", Join({prefix, "\x1C" "CargarYGuardar+DatosAGuardar" "\x03\x00\x00\x00"
-                                 "\x07" "Monedas" "\x07" "Monedas" "\x1C" "ComputadorasHackeadasTotales"
-                                 "\x00\x00\x00" "\x08\x08\x08" "\x02\x00\x00\x00" "\x01\x00\x00\x00\x02\x00\x00\x00"
-                                 "\x03\x00\x00\x00" "\x0B"sv}), "duplicate member Monedas"},
-      {"member typed Boolean", Replaced(base, "\x08\x01\x08\x02"sv, "\x01\x01\x08\x02"sv), "Monedas has primitive type 1"},
-      {"member typed Double", Replaced(base, "\x08\x01\x08\x02"sv, "\x08\x01\x06\x02"sv), "primitive type 6"},
-      {"member not primitive", Replaced(base, "\x00\x00\x00\x08\x01\x08"sv, "\x00\x01\x00\x08\x01\x08"sv), "binary type 1"},
-      {"other class library", Replaced(base, "\x08\x01\x08\x02"sv, "\x08\x01\x08\x03"sv), "class LibraryId"},
-      {"bool neither 0 nor 1", Replaced(base, "\x00\x25\x00\x00\x00\x0B"sv, "\x02\x25\x00\x00\x00\x0B"sv), "not a Boolean"},
-      {"huge class name length", Join({prefix, "\xFF\xFF\xFF\xFF\x07"sv, base.substr(99)}), "length 2147483647"},
-      {"huge library name length", Replaced(base, "\x02\x00\x00\x00\x46"sv, "\x02\x00\x00\x00\xFF\xFF\xFF\xFF\x07"sv), "exceeds"},
-      {"length prefix too wide", Join({prefix, "\xFF\xFF\xFF\xFF\x7F"sv, base.substr(99)}), "bad length prefix"},
-      {"length prefix never ends", Join({prefix, "\xFF\xFF\xFF\xFF\xFF\xFF"sv, base.substr(99)}), "bad length prefix"},
+      {"member missing", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\x02\x00\x00\x00\x07"sv),
+       "2 members, expected 3"},
+      {"huge member count", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\xFF\xFF\xFF\x7F\x07"sv),
+       "members, expected 3"},
+      {"negative member count", Replaced(base, "\x03\x00\x00\x00\x07"sv, "\xFF\xFF\xFF\xFF\x07"sv),
+       "-1 members"},
+      {"duplicate member",
+       Join({prefix,
+             "\x1C"
+             "CargarYGuardar+DatosAGuardar"
+             "\x03\x00\x00\x00"
+             "\x07"
+             "Monedas"
+             "\x07"
+             "Monedas"
+             "\x1C"
+             "ComputadorasHackeadasTotales"
+             "\x00\x00\x00"
+             "\x08\x08\x08"
+             "\x02\x00\x00\x00"
+             "\x01\x00\x00\x00\x02\x00\x00\x00"
+             "\x03\x00\x00\x00"
+             "\x0B"sv}),
+       "duplicate member Monedas"},
+      {"member typed Boolean", Replaced(base, "\x08\x01\x08\x02"sv, "\x01\x01\x08\x02"sv),
+       "Monedas has primitive type 1"},
+      {"member typed Double", Replaced(base, "\x08\x01\x08\x02"sv, "\x08\x01\x06\x02"sv),
+       "primitive type 6"},
+      {"member not primitive",
+       Replaced(base, "\x00\x00\x00\x08\x01\x08"sv, "\x00\x01\x00\x08\x01\x08"sv), "binary type 1"},
+      {"other class library", Replaced(base, "\x08\x01\x08\x02"sv, "\x08\x01\x08\x03"sv),
+       "class LibraryId"},
+      {"bool neither 0 nor 1",
+       Replaced(base, "\x00\x25\x00\x00\x00\x0B"sv, "\x02\x25\x00\x00\x00\x0B"sv), "not a Boolean"},
+      {"huge class name length", Join({prefix, "\xFF\xFF\xFF\xFF\x07"sv, base.substr(99)}),
+       "length 2147483647"},
+      {"huge library name length",
+       Replaced(base, "\x02\x00\x00\x00\x46"sv, "\x02\x00\x00\x00\xFF\xFF\xFF\xFF\x07"sv),
+       "exceeds"},
+      {"length prefix too wide", Join({prefix, "\xFF\xFF\xFF\xFF\x7F"sv, base.substr(99)}),
+       "bad length prefix"},
+      {"length prefix never ends", Join({prefix, "\xFF\xFF\xFF\xFF\xFF\xFF"sv, base.substr(99)}),
+       "bad length prefix"},
       {"over-long length prefix", Join({prefix, "\x9C\x00"sv, base.substr(99)}), "over-long"},
-      {"garbage before MessageEnd", Replaced(base, "\x25\x00\x00\x00\x0B"sv, "\x25\x00\x00\x00\x00\x0B"sv), "expected MessageEnd"},
+      {"garbage before MessageEnd",
+       Replaced(base, "\x25\x00\x00\x00\x0B"sv, "\x25\x00\x00\x00\x00\x0B"sv),
+       "expected MessageEnd"},
       {"garbage after MessageEnd", base + "\x00\x00"s, "2 bytes after MessageEnd"},
       {"second stream appended", base + base, "215 bytes after MessageEnd"},
   };
@@ -221,13 +335,15 @@ TEST(SaveFormat, DamagedFilesAreRefusedWithAReason) {
     const auto decoded = DecodeMainSave(Bytes(c.bytes));
     EXPECT_FALSE(inspected) << c.what;
     EXPECT_FALSE(decoded) << c.what;
-    EXPECT_NE(inspected.reason.find(c.reason), std::string::npos) << c.what << ": " << inspected.reason;
+    EXPECT_NE(inspected.reason.find(c.reason), std::string::npos)
+        << c.what << ": " << inspected.reason;
     EXPECT_EQ(decoded.reason, inspected.reason) << c.what;
   }
 }
 
 TEST(SaveFormat, ReasonsDoNotEchoRawBytes) {
-  const auto result = InspectSaveBytes(Bytes(Replaced(kMain250, "DatosAGuardar"sv, "Datos\n\x01Guarda"sv)));
+  const auto result =
+      InspectSaveBytes(Bytes(Replaced(kMain250, "DatosAGuardar"sv, "Datos\n\x01Guarda"sv)));
   ASSERT_FALSE(result);
   EXPECT_NE(result.reason.find("Datos\\x0A\\x01Guarda\""), std::string::npos) << result.reason;
 }
@@ -252,14 +368,16 @@ class InspectSaveFile : public ::testing::Test {
 TEST_F(InspectSaveFile, PrintsClassAndMembers) {
   std::ostringstream out;
   EXPECT_EQ(InspectSave(Write("datos.dat", kMain250), out), 0);
-  EXPECT_EQ(out.str(), "CargarYGuardar+DatosAGuardar\nMonedas=250\nAnunciosEliminadosComprado=false\n"
-                       "ComputadorasHackeadasTotales=37\n");
+  EXPECT_EQ(out.str(),
+            "CargarYGuardar+DatosAGuardar\nMonedas=250\nAnunciosEliminadosComprado=false\n"
+            "ComputadorasHackeadasTotales=37\n");
 
   std::ostringstream skins;
   EXPECT_EQ(InspectSave(Write("datosTiendaSkins.dat", kSkinShop), skins), 0);
-  EXPECT_EQ(skins.str(), "CargarYGuardarTiendaSkins+DatosAGuardar\nUltimaSkinSeleccionada=3\n"
-                         "Skin1Comprada=true\nSkin2Comprada=false\nSkin3Comprada=true\n"
-                         "Skin4Comprada=false\nSkin5Comprada=false\n");
+  EXPECT_EQ(skins.str(),
+            "CargarYGuardarTiendaSkins+DatosAGuardar\nUltimaSkinSeleccionada=3\n"
+            "Skin1Comprada=true\nSkin2Comprada=false\nSkin3Comprada=true\n"
+            "Skin4Comprada=false\nSkin5Comprada=false\n");
 }
 
 TEST_F(InspectSaveFile, UnreadableFilesPrintOneLine) {

@@ -23,7 +23,8 @@ struct ShakeScene {
   CameraShake* shake = rigObject.Add<CameraShake>();
 
   explicit ShakeScene(bool withRig = true) {
-    if (withRig) shake->VirtualCamera = rig;
+    if (withRig)
+      shake->VirtualCamera = rig;
     shake->ShakeDur = 0.21f;
     shake->ShakeAmpli = kAmpli;
     shake->ShakeFreq = kFreq;
@@ -34,9 +35,11 @@ struct ShakeScene {
   // Frames run until the gains come back to rest, at most `limit`; how many were raised.
   int RaisedFramesUntilRest(int limit = 100, bool requestEveryFrame = false) {
     for (int i = 0; i < limit; ++i) {
-      if (requestEveryFrame) shake->startShake = true;
+      if (requestEveryFrame)
+        shake->startShake = true;
       world.Frame(kFrame);
-      if (AtRest()) return i;
+      if (AtRest())
+        return i;
       EXPECT_TRUE(Raised()) << "frame " << i + 1;
     }
     return -1;
@@ -79,9 +82,11 @@ TEST(CameraShake, RequestsDuringAShakeDoNotLengthenIt) {
 TEST(CameraShake, ElapsedTimeStandsStillAtTimeScaleZero) {
   ShakeScene s;
   s.shake->startShake = true;
-  for (int i = 0; i < 5; ++i) s.world.Frame(kFrame);
+  for (int i = 0; i < 5; ++i)
+    s.world.Frame(kFrame);
   s.world.SetTimeScale(0);
-  for (int i = 0; i < 300; ++i) s.world.Frame(kFrame);
+  for (int i = 0; i < 300; ++i)
+    s.world.Frame(kFrame);
   EXPECT_TRUE(s.Raised());
   EXPECT_TRUE(s.shake->startShake);
   s.world.SetTimeScale(1);
@@ -94,7 +99,8 @@ TEST(CameraShake, ExplosionShakeUsesItsOwnAmplitudeAndClearsItsOwnFlag) {
   s.world.Frame(kFrame);
   EXPECT_EQ(s.noise->amplitudeGain, kExplo);
   EXPECT_EQ(s.noise->frequencyGain, kFreq);
-  for (int i = 0; i < 13; ++i) s.world.Frame(kFrame);
+  for (int i = 0; i < 13; ++i)
+    s.world.Frame(kFrame);
   EXPECT_TRUE(s.AtRest());
   EXPECT_FALSE(s.shake->startShakeExplo);
   EXPECT_FALSE(s.shake->startShake);
@@ -103,7 +109,8 @@ TEST(CameraShake, ExplosionShakeUsesItsOwnAmplitudeAndClearsItsOwnFlag) {
 TEST(CameraShake, WithoutARigRequestsStayPending) {
   ShakeScene s(false);
   s.shake->startShake = true;
-  for (int i = 0; i < 30; ++i) s.world.Frame(kFrame);
+  for (int i = 0; i < 30; ++i)
+    s.world.Frame(kFrame);
   EXPECT_TRUE(s.shake->startShake);
   EXPECT_TRUE(s.AtRest());
 }

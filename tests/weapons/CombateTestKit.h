@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "ProcesoNuevo.h"
 #include "enemies/DianaScript.h"
 #include "platform/Audio.h"
 #include "platform/Collider.h"
@@ -22,7 +23,6 @@
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "scenes/HudArmas.h"
-#include "ProcesoNuevo.h"
 #include "scenes/PlayerPrefab.h"
 #include "ui/CanvasScript.h"
 #include "weapons/ArmasTabla.h"
@@ -68,9 +68,11 @@ class CombateTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& ch : name) {
-      if (ch == '/') ch = '-';
+      if (ch == '/')
+        ch = '-';
     }
-    dir_ = std::filesystem::temp_directory_path() / ("caza-combate-" + std::to_string(::getpid()) + "-" + name);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("caza-combate-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     ASSERT_TRUE(engine::Storage::SetDataDir(dir_.string()));
     ReiniciarProceso();
@@ -90,7 +92,8 @@ class CombateTest : public ::testing::Test {
     Frames(1);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world->Frame(kFrame);
+    for (int i = 0; i < n; ++i)
+      world->Frame(kFrame);
   }
   /// Frames covering `seconds` of game time at 60 per second.
   void Esperar(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
@@ -116,7 +119,8 @@ class CombateTest : public ::testing::Test {
     o.SetPosition(p);
     o.Add<engine::BoxCollider2D>()->SetSize({0.8f, 0.9f});
     o.Add<DianaScript>();
-    if (listada) Armas().Enemigos.emplace_back(&o);
+    if (listada)
+      Armas().Enemigos.emplace_back(&o);
     return o;
   }
   DianaScript& Golpes(const std::string& name) { return *Objeto(name).Get<DianaScript>(); }
@@ -135,7 +139,8 @@ class CombateTest : public ::testing::Test {
   GameObject* Ultima(const char* plantilla) {
     GameObject* found = nullptr;
     for (GameObject* o : world->Objects()) {
-      if (o->name == plantilla && !o->Removed()) found = o;
+      if (o->name == plantilla && !o->Removed())
+        found = o;
     }
     return found;
   }

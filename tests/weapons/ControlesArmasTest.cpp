@@ -11,11 +11,12 @@ namespace combate_test {
 namespace {
 
 constexpr const char* kEscenaBloqueada = "PruebaCombateBloqueado";
-const char* const kImagenes[] = {"RevolverImage", "EscopetaImage", "BazookaImage", "GrenadeLuncherImage",
-                                 "MachinegunImage"};
-bool* const kBanderas[] = {&CanvasScript::Arma1RevolverSeleccionada, &CanvasScript::Arma2EscopetaSeleccionada,
-                           &CanvasScript::Arma3BazookaSeleccionada, &CanvasScript::Arma4GrenadeLuncherSeleccionada,
-                           &CanvasScript::Arma5MachinegunSeleccionada};
+const char* const kImagenes[] = {"RevolverImage", "EscopetaImage", "BazookaImage",
+                                 "GrenadeLuncherImage", "MachinegunImage"};
+bool* const kBanderas[] = {
+    &CanvasScript::Arma1RevolverSeleccionada, &CanvasScript::Arma2EscopetaSeleccionada,
+    &CanvasScript::Arma3BazookaSeleccionada, &CanvasScript::Arma4GrenadeLuncherSeleccionada,
+    &CanvasScript::Arma5MachinegunSeleccionada};
 
 // A level's HUD: weapons 2 to 5 locked.
 const bool kEscenaDeNivel = [] {
@@ -44,9 +45,11 @@ class ControlesTest : public CombateTest {
   /// Which of Arma1..Arma5 show, and which overlays of 2..5, as "10000/1111".
   std::string Rueda() {
     std::string out;
-    for (int n = 1; n <= 5; ++n) out += Objeto("Arma" + std::to_string(n)).ActiveInScene() ? '1' : '0';
+    for (int n = 1; n <= 5; ++n)
+      out += Objeto("Arma" + std::to_string(n)).ActiveInScene() ? '1' : '0';
     out += '/';
-    for (int n = 2; n <= 5; ++n) out += Objeto("Arma" + std::to_string(n) + "Bloqueada").ActiveInScene() ? '1' : '0';
+    for (int n = 2; n <= 5; ++n)
+      out += Objeto("Arma" + std::to_string(n) + "Bloqueada").ActiveInScene() ? '1' : '0';
     return out;
   }
   engine::Ui& Ui() { return world->GetService<engine::Ui>(); }
@@ -108,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Numeros, RuedaCompraTest,
                          ::testing::Values(CasoCompra{1, "10000/1111"}, CasoCompra{0, "10000/1111"},
                                            CasoCompra{6, "10000/1111"}, CasoCompra{2, "11000/0111"},
                                            CasoCompra{5, "10001/1110"}),
-                         [](const auto& info) { return "Arma" + std::to_string(info.param.numero); });
+                         [](const auto& info) {
+                           return "Arma" + std::to_string(info.param.numero);
+                         });
 
 TEST_F(ControlesTest, ALockedSlotTakesTheTapAndSelectsNothing) {
   Cargar(kEscenaBloqueada);

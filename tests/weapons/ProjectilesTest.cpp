@@ -15,7 +15,8 @@ class ProjectilesTest : public CombateTest {
   /// target turns the player around; it is turned back to face right.
   GameObject& Disparar(int32_t numero) {
     Canvas().CambiarArma(numero);
-    if (Campo<bool>(Jugador(), "PlayerController", "_facingRight")) Jugador().Flip();
+    if (Campo<bool>(Jugador(), "PlayerController", "_facingRight"))
+      Jugador().Flip();
     const int antes = Copias(kArmas[numero - 1].plantilla);
     Canvas().PlayerDispara();
     EXPECT_EQ(Copias(kArmas[numero - 1].plantilla), antes + 1);
@@ -140,7 +141,8 @@ TEST_F(ProjectilesTest, ARocketOnTheGroundShakesAndSoundsButHurtsOnlyThroughItsZ
   bool sacudida = false;
   for (int i = 0; i < 40 && golpes == 0; ++i) {
     Frames(1);
-    if (Sonidos("explosion") > 0) sacudida = sacudida || CameraShake::cameraShake->startShake;
+    if (Sonidos("explosion") > 0)
+      sacudida = sacudida || CameraShake::cameraShake->startShake;
     golpes = Golpes("Detras").Impactos;
   }
   EXPECT_EQ(Sonidos("explosion"), 1);
@@ -150,7 +152,8 @@ TEST_F(ProjectilesTest, ARocketOnTheGroundShakesAndSoundsButHurtsOnlyThroughItsZ
   EXPECT_FLOAT_EQ(Golpes("Detras").UltimoDano, 60);
   Esperar(0.6);
   EXPECT_EQ(Golpes("Detras").Impactos, 1);
-  EXPECT_EQ(cohete.FindChild("ZonaExplosion"), nullptr) << "the zone goes 0.5 s after its first touch";
+  EXPECT_EQ(cohete.FindChild("ZonaExplosion"), nullptr)
+      << "the zone goes 0.5 s after its first touch";
 }
 
 TEST_F(ProjectilesTest, TwoTargetsInOneBlastBothTakeTheDamage) {
@@ -175,7 +178,8 @@ TEST_F(ProjectilesTest, AGrenadeStuckToAMovingTargetRidesAlongAndExplodesOneSeco
   int pegada = -1;
   for (int i = 0; i < 60 && pegada < 0; ++i) {
     Frames(1);
-    if (granada.Parent() == &d) pegada = i;
+    if (granada.Parent() == &d)
+      pegada = i;
   }
   ASSERT_GE(pegada, 0) << "the grenade sticks to the target";
   EXPECT_FALSE(granada.Get<engine::BoxCollider2D>()->Enabled());

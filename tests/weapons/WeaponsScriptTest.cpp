@@ -25,7 +25,8 @@ class WeaponsTest : public CombateTest {
     for (int i = 1; i <= frames; ++i) {
       const int antes = Copias(plantilla);
       Frames(1);
-      if (Copias(plantilla) > antes) at.push_back(i);
+      if (Copias(plantilla) > antes)
+        at.push_back(i);
     }
     return at;
   }
@@ -40,8 +41,10 @@ struct FilaEsperada {
   float intervalo;
 };
 constexpr FilaEsperada kEsperadas[] = {
-    {1, "Revolver", "BulletRevolver", 300, 310, 0.25f},     {2, "Escopeta", "BulletEscopeta", 150, 160, 0.4f},
-    {3, "Bazooka", "BulletBazooka", 50, 55, 0.7f},          {4, "GrenadeLuncher", "BulletGrenadeLuncher", 50, 55, 0.7f},
+    {1, "Revolver", "BulletRevolver", 300, 310, 0.25f},
+    {2, "Escopeta", "BulletEscopeta", 150, 160, 0.4f},
+    {3, "Bazooka", "BulletBazooka", 50, 55, 0.7f},
+    {4, "GrenadeLuncher", "BulletGrenadeLuncher", 50, 55, 0.7f},
     {5, "Machinegun", "BulletMachinegun", 500, 550, 0.1f},
 };
 
@@ -58,7 +61,8 @@ TEST_P(FilaArmaTest, SelectionTakesTheWeaponsRowAndABoxAddsItsRefill) {
   EXPECT_EQ(Armas().bullet->name, e.plantilla);
   EXPECT_FLOAT_EQ(Armas().TiempoParaDispara, e.intervalo);
   EXPECT_EQ(Texto("MunicionText"), std::to_string(e.inicial));
-  for (const FilaEsperada& otra : kEsperadas) EXPECT_EQ(Objeto(otra.arma).ActiveSelf(), otra.numero == e.numero);
+  for (const FilaEsperada& otra : kEsperadas)
+    EXPECT_EQ(Objeto(otra.arma).ActiveSelf(), otra.numero == e.numero);
   Armas().RecargarBalas();
   EXPECT_EQ(Texto("MunicionText"), std::to_string(e.conCaja));
 }
@@ -172,7 +176,8 @@ TEST_F(WeaponsTest, HeldMachineGunFiresEveryTenthOfASecondUntilReleased) {
   const std::vector<int> at = Disparos("BulletMachinegun", 70);
   ASSERT_EQ(at.size(), 10u);
   EXPECT_EQ(at[0], kFramesRafaga);
-  for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], kFramesRafaga) << "shot " << i;
+  for (size_t i = 1; i < at.size(); ++i)
+    EXPECT_EQ(at[i] - at[i - 1], kFramesRafaga) << "shot " << i;
   EXPECT_EQ(WeaponsScript::MunicionMachinegun, 489);
   Canvas().PlayerSueltaDispara();
   EXPECT_THAT(Disparos("BulletMachinegun", 30), ::testing::IsEmpty());
@@ -253,12 +258,14 @@ TEST_F(WeaponsTest, TheTargetsSideMirrorsPlayerSkinAndWeapon) {
   Frames(2);  // the first frame turns the weapon, the second reads its angle
   EXPECT_TRUE(Armas().Detected);
   EXPECT_NEAR(Objeto("Revolver").Up().x, -1, 1e-3);
-  for (const char* s : {"Player", "Skins", "Revolver"}) EXPECT_TRUE(SpriteDe(s).flipX) << s;
+  for (const char* s : {"Player", "Skins", "Revolver"})
+    EXPECT_TRUE(SpriteDe(s).flipX) << s;
   EXPECT_FALSE(MiraALaDerecha()) << "targeting leaves the facing alone";
 
   Objeto("Izquierda").SetPosition(Vec2{3, 0});
   Frames(2);
-  for (const char* s : {"Player", "Skins", "Revolver"}) EXPECT_FALSE(SpriteDe(s).flipX) << s;
+  for (const char* s : {"Player", "Skins", "Revolver"})
+    EXPECT_FALSE(SpriteDe(s).flipX) << s;
 }
 
 TEST_F(WeaponsTest, AWallBeforeASeenTargetDropsItButAHeldTargetIsStillFiredAt) {
