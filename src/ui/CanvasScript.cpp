@@ -8,7 +8,6 @@
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "progress/GameManager.h"
-#include "ui/CanvasScriptArmas.h"
 
 namespace caza {
 namespace {
@@ -99,7 +98,7 @@ void CanvasScript::OnCreate() {
 
 // Runs after the game manager's first frame (it is made first in every scene).
 void CanvasScript::OnFirstFrame() {
-  RestaurarArmaSeleccionada(*this);
+  RestaurarArmaSeleccionada();
 }
 
 void CanvasScript::JuegoPausado() {

@@ -69,6 +69,10 @@ class CanvasScript : public engine::Component {
   void PlayerSueltaDispara();
   void UsarElCuchillo();
   void CambiarArma(int32_t NumeroArma);
+  /// Clears the five weapon-selection flags, then hides the five highlight images.
+  void DesactivarBoolArmas();
+  /// Selects again the remembered weapon: the first step of the canvas's first frame.
+  void RestaurarArmaSeleccionada();
 
  protected:
   void OnCreate() override;

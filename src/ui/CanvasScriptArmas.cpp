@@ -1,9 +1,8 @@
 // The weapon buttons of the canvas: fire, knife, and the selection remembered across scenes.
-#include "ui/CanvasScriptArmas.h"
-
 #include <array>
 
 #include "player/PlayerController.h"
+#include "ui/CanvasScript.h"
 #include "weapons/AvisoPorEscena.h"
 #include "weapons/WeaponsScript.h"
 
@@ -34,15 +33,8 @@ void MostrarImagen(CanvasScript& canvas, const Seleccion& s, bool visible) {
     imagen->Object().SetActive(visible);
 }
 
-const bool kRegistered = [] {
-  engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
-  // DesactivarBoolArmas lives here rather than in the class, so it is named directly.
-  engine::Registry::Add("CanvasScript", typeid(CanvasScript)).operations["DesactivarBoolArmas"] =
-      [](engine::Component& c, const engine::Value&) {
-        DesactivarBoolArmas(static_cast<CanvasScript&>(c));
-      };
-  return true;
-}();
+const bool kRegistered =
+    engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
 
 }  // namespace
 
@@ -50,25 +42,26 @@ void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {
   c.Operation("PlayerDispara", &CanvasScript::PlayerDispara)
       .Operation("PlayerSueltaDispara", &CanvasScript::PlayerSueltaDispara)
       .Operation("UsarElCuchillo", &CanvasScript::UsarElCuchillo)
-      .Operation("CambiarArma", &CanvasScript::CambiarArma);
+      .Operation("CambiarArma", &CanvasScript::CambiarArma)
+      .Operation("DesactivarBoolArmas", &CanvasScript::DesactivarBoolArmas);
 }
 
-void DesactivarBoolArmas(CanvasScript& canvas) {
+void CanvasScript::DesactivarBoolArmas() {
   for (const Seleccion& s : kSelecciones)
     *s.bandera = false;
   for (const Seleccion& s : kSelecciones)
-    MostrarImagen(canvas, s, false);
+    MostrarImagen(*this, s, false);
 }
 
-void RestaurarArmaSeleccionada(CanvasScript& canvas) {
+void CanvasScript::RestaurarArmaSeleccionada() {
   for (const Seleccion& s : kSelecciones) {
     if (*s.bandera)
-      canvas.CambiarArma(s.numero);
+      CambiarArma(s.numero);
   }
 }
 
 void CanvasScript::CambiarArma(int32_t NumeroArma) {
-  DesactivarBoolArmas(*this);
+  DesactivarBoolArmas();
   for (const Seleccion& s : kSelecciones) {
     if (s.numero != NumeroArma)
       continue;
