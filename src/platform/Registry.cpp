@@ -110,6 +110,30 @@ bool FieldTraits<ObjectHandle>::Parse(std::string_view t, ObjectHandle& out) {
   return true;
 }
 
+FieldValue FieldTraits<std::vector<ObjectHandle>>::Read(const std::vector<ObjectHandle>& list) {
+  std::string out;
+  for (const ObjectHandle& h : list) {
+    if (!out.empty())
+      out += ' ';
+    out += h ? h->name : "none";
+  }
+  return out;
+}
+
+bool FieldTraits<std::vector<ObjectHandle>>::Parse(std::string_view t,
+                                                   std::vector<ObjectHandle>& out) {
+  std::istringstream in{std::string(t)};
+  std::vector<ObjectHandle> list;
+  for (std::string name; in >> name;) {
+    ObjectHandle h;
+    if (!FieldTraits<ObjectHandle>::Parse(name, h))
+      return false;
+    list.push_back(h);
+  }
+  out = std::move(list);
+  return true;
+}
+
 bool FieldTraits<TemplateRef>::Parse(std::string_view t, TemplateRef& out) {
   if (t == "none") {
     out = nullptr;

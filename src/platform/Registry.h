@@ -71,6 +71,13 @@ struct FieldTraits<ObjectHandle> {
   static FieldValue Read(const ObjectHandle& h) { return ObjectName{h ? h->name : "none"}; }
   static bool Parse(std::string_view t, ObjectHandle& out);
 };
+/// A list of object references (a level's enemies, a shell's pellets) reads as the names separated
+/// by spaces, "none" for an entry that is gone; a write with any unknown name changes nothing.
+template <>
+struct FieldTraits<std::vector<ObjectHandle>> {
+  static FieldValue Read(const std::vector<ObjectHandle>& list);
+  static bool Parse(std::string_view t, std::vector<ObjectHandle>& out);
+};
 template <class C>
 struct FieldTraits<Handle<C>> {
   static FieldValue Read(const Handle<C>& h) { return ObjectName{h ? h->Object().name : "none"}; }

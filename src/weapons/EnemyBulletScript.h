@@ -10,7 +10,6 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
-#include "weapons/ListaDeObjetos.h"
 
 namespace caza {
 

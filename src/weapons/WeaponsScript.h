@@ -9,7 +9,6 @@
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
-#include "weapons/ListaDeObjetos.h"
 
 namespace caza {
 
