@@ -182,6 +182,7 @@ bool World::LoadSceneNow(const std::string& name) {
     return false;
   }
   UnloadScene();
+  loggedThisScene_.clear();
   sceneName_ = name;
   LogInfo("scene ", name, " loaded");
   Build([&] { Library::BuildScene(name, *this); });
@@ -198,6 +199,11 @@ void World::UnloadScene() {
   for (GameObject* r : roots)
     Destroy(*r);
   Compact();
+}
+
+void World::LogOncePerScene(std::string_view text) {
+  if (loggedThisScene_.emplace(text).second)
+    LogDebug(text);
 }
 
 void World::Post(std::function<void()> fn) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -121,6 +122,10 @@ class World {
   int targetFrameRate = -1;  ///< Frames per second the front end aims for; -1 is unlimited.
   int vSyncCount = 1;        ///< 0 turns vertical sync off.
 
+  /// Writes `text` as a debug line the first time it comes up since the current scene loaded, so
+  /// a step that finds something missing every frame says so once per scene.
+  void LogOncePerScene(std::string_view text);
+
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -177,6 +182,7 @@ class World {
   std::map<GameObject*, double> removals_;
   std::vector<std::unique_ptr<Service>> services_;
   std::map<std::type_index, size_t> serviceIndex_;
+  std::set<std::string, std::less<>> loggedThisScene_;
   std::string sceneName_;
   std::string requestedScene_;
   bool sceneRequested_ = false;

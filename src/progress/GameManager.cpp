@@ -217,10 +217,8 @@ T* GameManager::ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento,
 }
 
 void GameManager::AvisarFalta(std::string_view que) {
-  if (!faltasAvisadas_.emplace(que).second)
-    return;
-  engine::LogDebug("GameManager: no ", que, " in scene ", GetWorld().SceneName(),
-                   "; that step is skipped");
+  GetWorld().LogOncePerScene("GameManager: no " + std::string(que) + " in scene " +
+                             GetWorld().SceneName() + "; that step is skipped");
 }
 
 }  // namespace caza

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -70,8 +69,6 @@ class GameManager : public engine::Component {
   T* ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento, std::string_view nombre);
   /// Logs that `que` is missing from this scene, once per game manager (so once per scene).
   void AvisarFalta(std::string_view que);
-
-  std::set<std::string, std::less<>> faltasAvisadas_;
 };
 
 }  // namespace caza
