@@ -15,15 +15,8 @@ namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// Text textures not drawn for this many frames are freed.
-constexpr uint64_t kTextCacheFrames = 120;
-constexpr float kDefaultVisibleHeight = 10;
 // Sprites drawn larger than this keep the renderer's own scaling rather than a cached copy.
 constexpr int kMaxScaledPixels = 512 * 512;
-
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 // ARGB8888 is the window's own layout: the software renderer has fast blitters for it, while
 // other layouts fall back to a per-pixel generic path many times slower.
@@ -266,46 +259,6 @@ void SdlSession::DrawUiItem(const UiDrawItem& item) {
         image(item.image, r, item.color);
       }
       break;
-  }
-}
-
-void SdlSession::Draw() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
-  GetUi().SetScreenSize(screen.x, screen.y);
-  const Camera* camera = Camera::Main(world_);
-  const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-  SDL_RenderClear(renderer_);
-
-  const double t = world_.Time();
-  const float ppu = camera ? camera->PixelsPerUnit(screen.y) : screen.y / kDefaultVisibleHeight;
-  for (const SpriteDraw& s : CollectSprites(world_)) {
-    const Vec2 p =
-        camera ? camera->WorldToScreen(s.position.XY(), screen, t)
-               : Vec2{screen.x * 0.5f + s.position.x * ppu, screen.y * 0.5f - s.position.y * ppu};
-    DrawSprite(s, p, ppu, screen);
-  }
-  for (const UiDrawItem& item : GetUi().DrawList())
-    DrawUiItem(item);
-
-  for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (world_.FrameCount() - it->second.lastFrame > kTextCacheFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = scaled_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (world_.FrameCount() - it->second.lastFrame > kTextCacheFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
   }
 }
 

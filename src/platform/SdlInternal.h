@@ -18,6 +18,11 @@ namespace engine {
 
 class Ui;
 
+/// Channel of a colour as the renderer takes it.
+inline Uint8 Channel(float v) {
+  return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
+
 /// One piece of art as a texture, with how it sits in the world.
 struct ArtTexture {
   SDL_Texture* texture = nullptr;
@@ -55,6 +60,9 @@ class SdlSession {
   void DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color);
   TTF_Font* Font(int pixelSize);
   SDL_Texture* TextTexture(std::string_view text, int pixelSize);
+
+  // The scene (SdlScene.cpp): world drawing in sorting order, then the canvases.
+  void EvictUnused();
 
   // Input (SdlInput.cpp)
   void HandleEvent(const SDL_Event& e);

@@ -1,9 +1,12 @@
 // A scene for trying the UI and animation: a button whose click changes a text, buttons that
 // must not react (hidden, covered, locked), a joystick that walks and turns a sprite.
+#include <cmath>
 #include <memory>
 
 #include "platform/Animator.h"
 #include "platform/InputMap.h"
+#include "platform/LineRenderer.h"
+#include "platform/Mesh.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -84,6 +87,25 @@ void Build(World& world) {
   prueba->sprite = jugador.Add<Sprite>();
   prueba->animator = jugador.Add<Animator>();
   prueba->animator->SetController(Caminar());
+
+  // A range ring and a marker, drawn by the line and mesh components under the character.
+  GameObject& anillo = world.CreateObject("Anillo");
+  auto* linea = anillo.Add<LineRenderer>();
+  linea->color = {0.3f, 0.9f, 0.5f, 0.8f};
+  linea->loop = true;
+  linea->sortingOrder = -1;
+  constexpr int kPuntos = 24;
+  constexpr float kRadio = 2.5f;
+  linea->SetPositionCount(kPuntos);
+  for (int i = 0; i < kPuntos; ++i) {
+    const float a = 2.0f * 3.14159265f * static_cast<float>(i) / kPuntos;
+    linea->SetPosition(i, {kRadio * std::cos(a), kRadio * std::sin(a), 0});
+  }
+  GameObject& marca = world.CreateObject("Marca");
+  marca.SetPosition(Vec3{3.5f, 1.5f, 0});
+  auto* disco = marca.Add<Mesh>();
+  disco->color = {0.9f, 0.4f, 0.2f, 1};
+  disco->size = 0.8f;
 
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.Add<Canvas>();
