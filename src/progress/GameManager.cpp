@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "progress/CargarYGuardar.h"
+#include "progress/Escenas.h"
 #include "ui/CanvasScript.h"
 #include "ui/SoundManager.h"
 
@@ -17,8 +18,6 @@ namespace {
 const bool kRegistered = engine::RegisterClass<GameManager>("GameManager", GameManager::Describe);
 
 // Scenes the game manager moves between; a level is drawn uniformly from the list.
-constexpr std::string_view kEscenaMenu = "Menu";
-constexpr std::array<std::string_view, 3> kNiveles = {"Nivel1", "Nivel2", "Nivel3"};
 constexpr double kEsperaCambioDeEscena = 0.1;  // seconds of scaled time, after the advert check
 
 // Frame pacing, set again by every game manager.

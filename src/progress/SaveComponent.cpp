@@ -8,6 +8,10 @@
 #include "platform/Storage.h"
 
 namespace caza {
+namespace {
+// What an unreadable save file is renamed to before a save replaces it.
+constexpr const char* kSufijoIlegible = ".ilegible";
+}  // namespace
 
 ReadResult<std::vector<std::uint8_t>> ReadSaveFile(const std::string& path, bool* missing) {
   std::error_code error;
@@ -28,7 +32,9 @@ void SaveComponent::SetRuta(SaveKind kind) {
   rutaArchivo = engine::Storage::PathOf(std::string(SchemaFor(kind).fileName));
 }
 
-bool SaveComponent::WriteRecord(std::span<const std::uint8_t> bytes) const {
+bool SaveComponent::WriteRecord(std::span<const std::uint8_t> bytes) {
+  if (unreadable_)
+    KeepUnreadableAside();
   const engine::FileResult written = engine::Storage::WriteFile(rutaArchivo, bytes);
   if (written)
     return true;
@@ -37,7 +43,23 @@ bool SaveComponent::WriteRecord(std::span<const std::uint8_t> bytes) const {
   return false;
 }
 
+void SaveComponent::KeepUnreadableAside() {
+  unreadable_ = false;
+  std::error_code error;
+  if (!std::filesystem::exists(rutaArchivo, error))
+    return;
+  const std::string aside = rutaArchivo + kSufijoIlegible;
+  std::filesystem::rename(rutaArchivo, aside, error);
+  if (error) {
+    engine::LogWarn(ClassName(), ": cannot keep the unreadable ", rutaArchivo, " aside (",
+                    error.message(), ")");
+  } else {
+    engine::LogWarn(ClassName(), ": the unreadable file is kept as ", aside);
+  }
+}
+
 void SaveComponent::ReportUnreadable(const std::string& reason) const {
+  unreadable_ = true;
   engine::LogWarn(ClassName(), ": cannot load ", rutaArchivo, " (", reason,
                   "); the values in memory are kept");
 }

@@ -122,7 +122,7 @@ void BuildMenu(engine::World& world) {
 }
 
 const bool kScene = [] {
-  engine::Library::DefineScene("Menu", BuildMenu);
+  engine::Library::DefineScene(std::string(kEscenaMenu), BuildMenu);
   return true;
 }();
 

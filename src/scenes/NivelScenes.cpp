@@ -42,8 +42,6 @@ struct Textos {
 constexpr Textos kTextos{"Pausa", "Continuar", "Volver al menú"};
 constexpr float kLetraTitulo = 80;
 
-constexpr const char* kNiveles[] = {"Nivel1", "Nivel2", "Nivel3"};
-
 // The pause button freezes the game and opens the panel; resuming closes it again. Leaving for
 // the menu needs no closing: the scene goes.
 void Pausa(Lienzo& l) {
@@ -79,7 +77,7 @@ void BuildNivel(engine::World& world) {
 }
 
 const bool kScenes = [] {
-  for (const char* nivel : kNiveles)
+  for (std::string_view nivel : kNiveles)
     engine::Library::DefineScene(nivel, BuildNivel);
   return true;
 }();

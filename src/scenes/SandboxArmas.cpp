@@ -4,6 +4,7 @@
 #include "enemies/DianaScript.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/SceneParts.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -19,6 +20,7 @@ void BuildSandboxArmas(engine::World& world) {
   engine::GameObject& sonidos = CrearSoundManager(world);
   CrearCamara(world, kFondo, true);
   Lienzo l = CrearCanvas(world, sonidos);
+  CrearElementosDeProgreso(l, {});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
   CrearSuelo(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "progress/Escenas.h"
 #include "progress/GameManager.h"
 
 namespace caza {
@@ -19,23 +20,15 @@ struct Escalas {
 };
 constexpr Escalas kEscala{0.0f, 1.0f};
 
-constexpr const char* kEscenaMenu = "Menu";
-
 const bool kRegistered =
     engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
 
 // A missing current instance is reported once per scene, so a button pressed again and again
 // does not flood the log.
 void FaltaActual(const char* clase, const char* accion) {
-  static std::string ultimaEscena;
-  static std::string ultimaClase;
-  const std::string& escena = engine::World::Current().SceneName();
-  if (escena == ultimaEscena && ultimaClase == clase)
-    return;
-  ultimaEscena = escena;
-  ultimaClase = clase;
-  engine::LogDebug("CanvasScript.", accion, ": no current ", clase, " in scene ", escena,
-                   "; skipped");
+  engine::World& world = engine::World::Current();
+  world.LogOncePerScene(std::string("CanvasScript.") + accion + ": no current " + clase +
+                        " in scene " + world.SceneName() + "; skipped");
 }
 
 GameManager* GameManagerActual(const char* accion) {

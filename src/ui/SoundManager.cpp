@@ -10,9 +10,6 @@ namespace {
 const bool kRegistered =
     engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
 
-// One line per scene, not per sound, when a scene has no sound manager.
-std::string gEscenaSinSoundManager;
-
 }  // namespace
 
 void SoundManager::Describe(engine::ClassBuilder<SoundManager>& c) {
@@ -37,12 +34,9 @@ engine::GameObject* SoundManager::Reproducir(engine::TemplateRef SoundManager::*
   SoundManager* actual = soundManager.Get();
   if (!actual) {
     if (engine::World::Exists()) {
-      const std::string& escena = engine::World::Current().SceneName();
-      if (escena != gEscenaSinSoundManager) {
-        gEscenaSinSoundManager = escena;
-        engine::LogDebug("SoundManager: no current sound manager in scene ", escena,
-                         "; sound skipped");
-      }
+      engine::World& world = engine::World::Current();
+      world.LogOncePerScene("SoundManager: no current sound manager in scene " + world.SceneName() +
+                            "; sound skipped");
     }
     return nullptr;
   }

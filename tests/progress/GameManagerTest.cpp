@@ -510,9 +510,13 @@ TEST_P(IlegibleTest, KeepsTheValuesAndTriesAgainInTheNextScene) {
   EXPECT_TRUE(CargarYGuardar::primeraVez);
   EXPECT_EQ(Log::Count("CargarYGuardar: cannot load"), 1);
 
-  // The next save replaces the file, and the next component reads it.
+  // The next save replaces the file, and the next component reads it; the unreadable bytes are
+  // kept beside it rather than lost.
   gm_->SumarMonedas(1);
   EXPECT_EQ(Archivo(), (MainSaveData{78, false, 5}));
+  EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), GetParam().contenido());
+  gm_->SumarMonedas(0);
+  EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), GetParam().contenido());
   GameManager::Monedas = 0;
   CambiarDeEscena();
   Construir();
