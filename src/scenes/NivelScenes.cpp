@@ -1,6 +1,7 @@
 // The three levels, one shared layout for now: the game manager, the sound manager, the camera
 // with its shake, the HUD with the coin balance and the pause panel, the level music and the
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
+#include "progress/Escenas.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -78,7 +79,7 @@ void BuildNivel(engine::World& world) {
 
 const bool kScenes = [] {
   for (std::string_view nivel : kNiveles)
-    engine::Library::DefineScene(nivel, BuildNivel);
+    engine::Library::DefineScene(std::string(nivel), BuildNivel);
   return true;
 }();
 

@@ -120,7 +120,7 @@ void CanvasScript::GMComprarEliminarAnuncios() {
 // The menu is requested first: the load comes after this frame, so the resets below still run
 // against this scene's game manager and shops.
 void CanvasScript::BorrarPartida() {
-  GetWorld().LoadScene(kEscenaMenu);
+  GetWorld().LoadScene(std::string(kEscenaMenu));
   if (GameManager* gm = GameManagerActual("BorrarPartida"))
     gm->BorrarPartida();
   // The weapon shop and the skin shop reset their files here once they exist.
