@@ -17,6 +17,7 @@ void DianaScript::Describe(engine::ClassBuilder<DianaScript>& c) {
       .Field("DanoRecibido", &DianaScript::DanoRecibido)
       .Field("UltimoDano", &DianaScript::UltimoDano)
       .Field("Velocidad", &DianaScript::Velocidad)
+      .Field("Recorrido", &DianaScript::Recorrido)
       .Field("ColorNormal", &DianaScript::ColorNormal)
       .Field("ColorGolpe", &DianaScript::ColorGolpe)
       .Message("DanoEnemy", &DianaScript::DanoEnemy);
@@ -43,7 +44,13 @@ engine::Routine DianaScript::Destello() {
 void DianaScript::OnFrame() {
   if (Velocidad.x == 0 && Velocidad.y == 0)
     return;
-  Object().SetPosition(Object().Position().XY() + Velocidad * GetWorld().DeltaTime());
+  const engine::Vec2 paso = Velocidad * GetWorld().DeltaTime();
+  Object().SetPosition(Object().Position().XY() + paso);
+  recorrido_ += paso.Length();
+  if (Recorrido > 0 && recorrido_ >= Recorrido) {
+    recorrido_ = 0;
+    Velocidad = Velocidad * -1.0f;
+  }
 }
 
 }  // namespace caza

@@ -10,7 +10,7 @@
 namespace caza {
 
 /// A practice target standing in for the enemies: it takes "DanoEnemy", counts the hits, and
-/// flashes its sprite for a moment at each one. It may drift at a steady velocity.
+/// flashes its sprite for a moment at each one. It may drift back and forth at a steady speed.
 class DianaScript : public engine::Component {
  public:
   static void Describe(engine::ClassBuilder<DianaScript>& c);
@@ -19,6 +19,7 @@ class DianaScript : public engine::Component {
   float DanoRecibido = 0;  ///< Their damage, added up.
   float UltimoDano = 0;
   engine::Vec2 Velocidad;  ///< World units per second (scene data).
+  float Recorrido = 0;     ///< How far it drifts before turning back, world units; 0 never turns.
   engine::Color ColorNormal;
   engine::Color ColorGolpe{1, 0.25f, 0.25f, 1};
 
@@ -30,6 +31,7 @@ class DianaScript : public engine::Component {
 
  private:
   engine::Routine Destello();
+  float recorrido_ = 0;  // distance drifted since the last turn
 };
 
 }  // namespace caza

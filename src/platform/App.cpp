@@ -142,6 +142,8 @@ int RunApp(int argc, char** argv) {
     }
   }
 
+  if (!opt.screenshot.empty() && opt.frames < 1)
+    return Fail("--screenshot needs --frames N (1 or more)");
   Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);
   // Only scenarios ask what was logged; a played session keeps nothing.
   Log::SetRecording(!opt.script.empty());

@@ -53,8 +53,11 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
+  // Without a display there is nothing to accelerate: GL there is a slow, heavy CPU emulation.
   const char* wanted = std::getenv("CAZA_RENDERER");
-  const bool software = wanted && std::string_view(wanted) == "software";
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool software = (wanted && std::string_view(wanted) == "software") ||
+                        driver == "offscreen" || driver == "dummy";
   Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (vsync)
     flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -65,6 +68,66 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   }
   return r;
 }
+
+// Frame pacing: the renderer's vertical sync when it really waits for it; otherwise a deadline at
+// the game's target rate, or at the display's refresh rate when sync was asked for but the
+// renderer cannot give it (the software renderer never waits).
+class FramePacer {
+ public:
+  FramePacer(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+  /// Follows the vertical-sync setting of `world`, set again by every game manager.
+  void Follow(const World& world) {
+    const bool want = world.vSyncCount > 0;
+    if (want != wantSync_ || !known_) {
+      known_ = true;
+      wantSync_ = want;
+      SDL_RenderSetVSync(renderer_, want ? 1 : 0);
+      SDL_RendererInfo info{};
+      hasSync_ =
+          SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
+    targetRate_ = world.targetFrameRate;
+  }
+
+  /// Waits until the next frame is due.
+  void Wait() {
+    int rate = targetRate_;
+    if (wantSync_) {
+      if (hasSync_)
+        return;
+      SDL_DisplayMode mode{};
+      const int display = SDL_GetWindowDisplayIndex(window_);
+      rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : kFallbackRefreshRate;
+    }
+    if (rate <= 0)
+      return;
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 period = hz / static_cast<Uint64>(rate);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Behind by more than a frame (a stall, a scene load): start counting afresh.
+    next_ = (next_ == 0 || now > next_ + period) ? now + period : next_ + period;
+    while (true) {
+      const Uint64 t = SDL_GetPerformanceCounter();
+      if (t >= next_)
+        break;
+      const Uint64 left = (next_ - t) * 1000 / hz;
+      // Sleep most of the way, then spin the last millisecond: SDL_Delay is coarse.
+      if (left > 1)
+        SDL_Delay(static_cast<Uint32>(left - 1));
+    }
+  }
+
+ private:
+  static constexpr int kFallbackRefreshRate = 60;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool known_ = false, wantSync_ = false, hasSync_ = false;
+  int targetRate_ = -1;
+  Uint64 next_ = 0;
+};
 
 int Run(World& world, const AppOptions& opt) {
   // The software renderer is much faster without a GL-backed framebuffer.
@@ -81,7 +144,6 @@ int Run(World& world, const AppOptions& opt) {
     StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    // The start scene first: its game manager's settings decide vertical sync.
     world.LoadSceneNow(opt.scene);
   }
   SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
@@ -96,7 +158,9 @@ int Run(World& world, const AppOptions& opt) {
     session.onSuspend = SuspendSdlAudio;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool vsync = world.vSyncCount > 0;
+    FramePacer pacer(window, renderer);
+    pacer.Follow(world);
+    bool shotTaken = false;
     long frames = 0;
     bool announced = false;
     Uint64 firstFrameAt = 0;
@@ -116,11 +180,13 @@ int Run(World& world, const AppOptions& opt) {
       ++frames;
       session.Draw();
       // The back buffer is undefined after a present, so the shot is taken before it.
-      if (!opt.screenshot.empty() && frames == opt.frames &&
-          !SaveScreenshot(renderer, opt.screenshot)) {
-        std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n",
-                     opt.screenshot.c_str(), SDL_GetError());
-        status = 1;
+      if (!opt.screenshot.empty() && frames == opt.frames) {
+        shotTaken = true;
+        if (!SaveScreenshot(renderer, opt.screenshot)) {
+          std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n",
+                       opt.screenshot.c_str(), SDL_GetError());
+          status = 1;
+        }
       }
       SDL_RenderPresent(renderer);
       if (!announced) {
@@ -131,17 +197,14 @@ int Run(World& world, const AppOptions& opt) {
         std::fflush(stdout);
         firstFrameAt = SDL_GetPerformanceCounter();
       }
-      const bool wantVsync = world.vSyncCount > 0;
-      if (wantVsync != vsync) {
-        vsync = wantVsync;
-        SDL_RenderSetVSync(renderer, vsync ? 1 : 0);
-      }
-      if (!vsync && world.targetFrameRate > 0) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-        const double budget = 1.0 / world.targetFrameRate;
-        if (spent < budget)
-          SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-      }
+      pacer.Follow(world);
+      pacer.Wait();
+    }
+    if (!opt.screenshot.empty() && !shotTaken) {
+      std::fprintf(stderr,
+                   "cazaplacas: no screenshot taken: the game ended after %ld of %ld frames\n",
+                   frames, opt.frames);
+      status = 1;
     }
     if (std::getenv("CAZA_STATS") && frames > 1) {
       const double seconds =

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/InputMap.h"
@@ -12,7 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int64_t kMousePointer = 1;
-constexpr int64_t kFingerPointerBase = 1000;
 // Below this fraction of its travel the pad's stick counts as centred.
 constexpr float kPadDeadZone = 0.2f;
 constexpr float kPadAxisMax = 32767.0f;
@@ -55,6 +55,14 @@ SdlSession::~SdlSession() {
     TTF_Quit();
 }
 
+int64_t SdlSession::FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool down) {
+  const auto key = std::make_pair(touch, finger);
+  auto it = fingers_.find(key);
+  if (it == fingers_.end() || down)
+    it = fingers_.insert_or_assign(key, nextFinger_++).first;
+  return it->second;
+}
+
 Ui& SdlSession::GetUi() {
   return world_.GetService<Ui>();
 }
@@ -68,9 +76,15 @@ Vec2 SdlSession::ToScreen(float windowX, float windowY) const {
 }
 
 void SdlSession::PumpEvents() {
+  // Pointers are hit-tested against this frame's screen, even right after a resize.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  GetUi().SetScreenSize(static_cast<float>(w), static_cast<float>(h));
   SDL_Event e;
   while (SDL_PollEvent(&e))
     HandleEvent(e);
+  // Keys held across a scene load drive the new scene's joystick too.
+  UpdateStick();
 }
 
 void SdlSession::SetSuspended(bool minimised, bool focused) {
@@ -132,13 +146,16 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
       int ow = 1, oh = 1;
       SDL_GetRendererOutputSize(renderer_, &ow, &oh);
       const float x = e.tfinger.x * ow, y = e.tfinger.y * oh;
-      const int64_t id = kFingerPointerBase + e.tfinger.fingerId;
+      const int64_t id =
+          FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (e.type == SDL_FINGERDOWN)
         ui.PointerDown(id, x, y);
       if (e.type == SDL_FINGERMOTION)
         ui.PointerMove(id, x, y);
-      if (e.type == SDL_FINGERUP)
+      if (e.type == SDL_FINGERUP) {
         ui.PointerUp(id, x, y);
+        fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+      }
       break;
     }
     case SDL_KEYDOWN:
@@ -283,36 +300,57 @@ void SdlSession::UpdateStick() {
 void SdlSession::TriggerAction(const std::string& action, bool down) {
   Ui& ui = GetUi();
   if (action == "fire") {
+    // Space, J and the pad's A all hold the one fire button: it is pressed when the first of
+    // them goes down and let go when the last comes up.
     if (down) {
+      if (fireHolders_++ > 0)
+        return;
       for (const std::string& name : InputMap::Buttons(action)) {
         if (world_.Find(name) && ui.PressButton(name)) {
           fireButton_ = name;
           break;
         }
       }
-    } else if (!fireButton_.empty()) {
+    } else if (fireHolders_ > 0 && --fireHolders_ == 0 && !fireButton_.empty()) {
       ui.ReleaseButton(fireButton_);
       fireButton_.clear();
     }
     return;
   }
   // The first button of the list that shows is the one the key stands for.
+  const std::vector<std::string>& wheel = InputMap::Buttons("wheel");
   for (const std::string& name : InputMap::Buttons(action)) {
     if (world_.Find(name)) {
       ui.ClickButton(name);
+      // The shoulder buttons step on from a weapon picked by its number key.
+      const auto at = std::find(wheel.begin(), wheel.end(), name);
+      if (at != wheel.end())
+        wheelIndex_ = static_cast<int>(at - wheel.begin());
       return;
     }
   }
 }
 
+bool SdlSession::Reachable(const std::string& name) {
+  const GameObject* o = world_.Find(name);
+  const UiButton* button = o ? o->Get<UiButton>() : nullptr;
+  if (!button || !button->interactable || !button->Enabled())
+    return false;
+  Ui& ui = GetUi();
+  return ui.HitTest(ui.ScreenRect(*button).Centre()) == button;
+}
+
 void SdlSession::StepWheel(int delta) {
   const std::vector<std::string>& wheel = InputMap::Buttons("wheel");
-  if (wheel.empty())
-    return;
   const int n = static_cast<int>(wheel.size());
-  wheelIndex_ = ((wheelIndex_ + delta) % n + n) % n;
-  if (world_.Find(wheel[wheelIndex_]))
-    GetUi().ClickButton(wheel[wheelIndex_]);
+  // Locked, hidden or covered slots are stepped over, at most once round the wheel.
+  for (int tries = 0; tries < n; ++tries) {
+    wheelIndex_ = ((wheelIndex_ + delta) % n + n) % n;
+    if (Reachable(wheel[static_cast<size_t>(wheelIndex_)])) {
+      GetUi().ClickButton(wheel[static_cast<size_t>(wheelIndex_)]);
+      return;
+    }
+  }
 }
 
 }  // namespace engine

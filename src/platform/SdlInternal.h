@@ -71,6 +71,11 @@ class SdlSession {
   void UpdateStick();
   void TriggerAction(const std::string& action, bool down);
   void StepWheel(int delta);
+  /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
+  bool Reachable(const std::string& name);
+  /// A pointer id of its own for each finger of each touch device, fresh at every touch.
+  int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool down);
+  static constexpr int64_t kFirstFingerPointer = 1000;
   void SetSuspended(bool minimised, bool focused);
   Vec2 ToScreen(float windowX, float windowY) const;
   Ui& GetUi();
@@ -98,8 +103,11 @@ class SdlSession {
   Vec2 padStick_;
   bool stickFromKeys_ = false;
   SDL_GameController* pad_ = nullptr;
-  int wheelIndex_ = 0;
-  std::string fireButton_;  // the button the held fire key pressed
+  int wheelIndex_ = -1;     // the wheel's slot last picked from the keyboard or pad
+  int fireHolders_ = 0;     // keys and pad buttons holding fire down now
+  std::string fireButton_;  // the button they hold
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;
+  int64_t nextFinger_ = kFirstFingerPointer;
 };
 
 }  // namespace engine

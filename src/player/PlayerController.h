@@ -45,6 +45,10 @@ class PlayerController : public engine::Component {
   /// The knife swing; does nothing while either knife is still out.
   void UsaCuchillo();
 
+  /// Timed routines; each call starts one.
+  engine::Routine ReactivaHurtPlayer();
+  engine::Routine GameOver();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -52,8 +56,6 @@ class PlayerController : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
-  engine::Routine ReactivaHurtPlayer();
-  engine::Routine GameOver();
   void MostrarSalud() const;
 
   engine::Handle<engine::Sprite> sprite_;

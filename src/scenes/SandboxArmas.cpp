@@ -13,6 +13,7 @@ namespace {
 constexpr engine::Color kFondo{0.05f, 0.05f, 0.08f, 1};
 constexpr engine::Vec2 kInicioJugador{-4, 0};
 constexpr engine::Vec2 kVaiven{0, 1.0f};  // the drifting target's velocity, units per second
+constexpr float kRecorridoVaiven = 4;     // how far it drifts before turning back
 
 void BuildSandboxArmas(engine::World& world) {
   // Entered without the menu, the sandbox stands in for it: the player starts with full health.
@@ -26,8 +27,10 @@ void BuildSandboxArmas(engine::World& world) {
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
   CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
-  if (engine::GameObject* diana = world.FindAny("Diana4"))
+  if (engine::GameObject* diana = world.FindAny("Diana4")) {
     diana->Get<DianaScript>()->Velocidad = kVaiven;
+    diana->Get<DianaScript>()->Recorrido = kRecorridoVaiven;
+  }
 }
 
 const bool kScene = [] {

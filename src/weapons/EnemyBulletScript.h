@@ -38,6 +38,10 @@ class EnemyBulletScript : public engine::Component {
   /// Fires "Choca" on pellets 0 to 5.
   void ChocaBulletsEscopeta();
 
+  /// Timed routines; each call starts one.
+  engine::Routine TiempoDesapareceEscopeta();
+  engine::Routine TiempoExplota();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -45,8 +49,6 @@ class EnemyBulletScript : public engine::Component {
   void OnTriggerBegin(engine::Collider& other) override;
 
  private:
-  engine::Routine TiempoDesapareceEscopeta();
-  engine::Routine TiempoExplota();
   void Disparo(const char* trigger);
   void Perdigones(const char* trigger);
   void Detener();

@@ -76,7 +76,9 @@ void WeaponsScript::DisparoRecto() {
 engine::GameObject* WeaponsScript::Disparar() {
   engine::GameObject* punto = FirePoint.Get();
   if (!bullet || !punto) {
-    AvisoPorEscena("WeaponsScript: a fire request before any weapon was selected does nothing");
+    AvisoPorEscena(
+        "WeaponsScript: no projectile template or fire point in hand (no weapon selected yet?); no "
+        "shot");
     return nullptr;
   }
   return GetWorld().Instantiate(bullet, punto->Position(), 0);

@@ -74,14 +74,16 @@ class WeaponsScript : public engine::Component {
   /// The layers the line-of-sight ray considers (scene data).
   void SetLayer(engine::LayerMask mask) { Layer = mask; }
 
+  /// Timed routines; each call starts one.
+  engine::Routine TiempoParaVolverADisparar();
+  engine::Routine EliminarENemyTransform();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  engine::Routine TiempoParaVolverADisparar();
-  engine::Routine EliminarENemyTransform();
   void Apuntar();
   void DisparoRecto();
   engine::GameObject* Disparar();
