@@ -46,8 +46,12 @@ class MixerBackend : public AudioBackend {
     if (it == gAssets->effects.end())
       return Missing(voice.clip);
     const int channel = Mix_PlayChannel(-1, it->second, voice.loop ? -1 : 0);
-    if (channel >= 0)
-      playing_[voice.id] = {channel, it->second};
+    if (channel < 0)
+      return;
+    // A channel freed by a finished sound may be taken again at once: the older voice no longer
+    // owns it, so stopping that voice later must not cut this one.
+    std::erase_if(playing_, [&](const auto& entry) { return entry.second.channel == channel; });
+    playing_[voice.id] = {channel, it->second};
   }
   void Stop(int voiceId) override {
     if (voiceId == musicVoice_) {
@@ -58,10 +62,8 @@ class MixerBackend : public AudioBackend {
     auto it = playing_.find(voiceId);
     if (it == playing_.end())
       return;
-    // The channel may have gone to another sound since.
-    if (Mix_Playing(it->second.channel) && Mix_GetChunk(it->second.channel) == it->second.chunk) {
+    if (Mix_Playing(it->second.channel))
       Mix_HaltChannel(it->second.channel);
-    }
     playing_.erase(it);
   }
   void SetPaused(bool paused) override {
@@ -88,17 +90,23 @@ class MixerBackend : public AudioBackend {
 }  // namespace
 
 bool StartSdlAudio(World& world) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
-    LogWarn("no audio device (", Mix_GetError(), "): the game runs silent");
-    return false;
-  }
-  Mix_AllocateChannels(kChannels);
-  gAssets = new MixerAssets;
+  // Sounds are rendered even without a device: their lengths time the sound-effect objects.
   const SoundLibrary library = LoadSoundDirectory(std::string(CAZA_DATA_DIR) + "/sound", kRate);
   for (const std::string& e : library.errors)
     LogError("sound: ", e);
   DefineClipLengths(library);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogWarn("no audio (", SDL_GetError(), "): the game runs silent");
+    return false;
+  }
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
+    LogWarn("no audio device (", Mix_GetError(), "): the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_VolumeMusic(kMusicVolume);
+  gAssets = new MixerAssets;
   for (const auto& [name, pcm] : library.effects) {
     const std::vector<uint8_t> wav = EncodeWav(pcm);
     if (Mix_Chunk* c =

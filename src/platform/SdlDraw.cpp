@@ -94,7 +94,11 @@ void SdlSession::LoadArt() {
 
 const ArtTexture* SdlSession::Art(std::string_view image) const {
   auto it = art_.find(image);
-  return it == art_.end() ? nullptr : &it->second;
+  if (it != art_.end())
+    return &it->second;
+  if (!image.empty() && missingArt_.emplace(image).second)
+    LogWarn("no art named ", image, "; drawn as a plain shape");
+  return nullptr;
 }
 
 TTF_Font* SdlSession::Font(int pixelSize) {
@@ -165,7 +169,8 @@ void SdlSession::DrawText(std::string_view text, float fontSize, const UiRect& r
                           Color color) {
   if (text.empty())
     return;
-  const int px = std::max(1, static_cast<int>(std::lround(fontSize)));
+  // Sizes are rounded to even pixels so a resized window opens a handful of fonts, not hundreds.
+  const int px = std::max(2, 2 * static_cast<int>(std::lround(fontSize / 2)));
   SDL_Texture* t = TextTexture(text, px);
   if (!t)
     return;

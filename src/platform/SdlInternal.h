@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,7 +21,7 @@ class Ui;
 
 /// Channel of a colour as the renderer takes it.
 inline Uint8 Channel(float v) {
-  return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+  return static_cast<Uint8>(!(v > 0) ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
 }
 
 /// One piece of art as a texture, with how it sits in the world.
@@ -84,6 +85,7 @@ class SdlSession {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::map<std::string, ArtTexture, std::less<>> art_;
+  mutable std::set<std::string, std::less<>> missingArt_;  // named once each in the log
   SDL_Texture* Scaled(const ArtTexture& art, bool mirrored, int w, int h);
   std::map<int, TTF_Font*> fonts_;
   struct CachedScaled {

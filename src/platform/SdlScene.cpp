@@ -64,7 +64,8 @@ void DrawLine(SDL_Renderer* r, const LineRenderer& line, const View& view) {
                              Vertex(a - n, c)};
     tris.insert(tris.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
   }
-  SDL_RenderGeometry(r, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+  if (!tris.empty())
+    SDL_RenderGeometry(r, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
 }
 
 void DrawMesh(SDL_Renderer* r, const Mesh& mesh, const View& view) {
@@ -120,10 +121,14 @@ void SdlSession::Draw() {
   for (GameObject* o : world_.Objects()) {
     if (!o->ActiveInScene())
       continue;
-    if (const auto* line = o->Get<LineRenderer>(); line && line->Enabled())
-      items.push_back({line->sortingOrder, line});
-    if (const auto* mesh = o->Get<Mesh>(); mesh && mesh->Enabled())
-      items.push_back({mesh->sortingOrder, mesh});
+    for (const auto& c : o->Components()) {
+      if (!c->Enabled())
+        continue;
+      if (const auto* line = dynamic_cast<const LineRenderer*>(c.get()))
+        items.push_back({line->sortingOrder, line});
+      if (const auto* mesh = dynamic_cast<const Mesh*>(c.get()))
+        items.push_back({mesh->sortingOrder, mesh});
+    }
   }
   // Sprites arrive in their own order already; the stable sort slots lines and meshes among them.
   std::stable_sort(items.begin(), items.end(),

@@ -91,7 +91,11 @@ void UiButton::Run(const std::vector<UiAction>& actions) {
   // A copy: an action may rebind this button's actions.
   const std::vector<UiAction> run = actions;
   for (const UiAction& a : run) {
-    GameObject* target = a.target ? a.target.Get() : &Object();
+    GameObject* target = a.hasTarget ? a.target.Get() : &Object();
+    if (!target) {
+      LogDebug("button ", Object().name, ": the target of ", a.operation, " is gone; skipped");
+      continue;
+    }
     Registry::Invoke(*target, a.className, a.operation, a.arg);
   }
 }

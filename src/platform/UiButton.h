@@ -19,11 +19,14 @@ struct UiAction {
       : target(std::move(target)),
         className(std::move(className)),
         operation(std::move(operation)),
-        arg(arg) {}
+        arg(arg),
+        hasTarget(this->target.Get() != nullptr) {}
   ObjectHandle target;
   std::string className;
   std::string operation;
   Value arg;
+  /// Bound to another object: once that object is gone, the action does nothing.
+  bool hasTarget = false;
 };
 
 /// A pressable button. Press actions run when a pointer goes down on it, release actions when

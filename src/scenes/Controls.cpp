@@ -8,6 +8,8 @@ namespace {
 const bool kControls = [] {
   engine::InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
   engine::InputMap::Bind("mute", {"BotonSilenciar"});
+  // The computers' hack button, shown while the player stands at one.
+  engine::InputMap::Bind("hack", {"BotonHackear"});
   return true;
 }();
 
