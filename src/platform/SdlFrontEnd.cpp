@@ -137,6 +137,16 @@ int Run(World& world, const AppOptions& opt) {
     std::fprintf(stderr, "cazaplacas: cannot start the window: %s\n", SDL_GetError());
     return 1;
   }
+  // With no display SDL quietly draws off screen: a game nobody can see, running for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER") &&
+      opt.frames < 0) {
+    std::fprintf(
+        stderr,
+        "cazaplacas: no display found; use --headless, or --frames N with --screenshot FILE\n");
+    SDL_Quit();
+    return 1;
+  }
   SDL_Window* window =
       SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
