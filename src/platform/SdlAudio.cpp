@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,6 +89,25 @@ class MixerBackend : public AudioBackend {
   int musicVoice_ = 0;
 };
 
+// On Linux a machine with no sound card and no sound server makes ALSA print a page of errors
+// before the mixer gives up; asking first keeps the log to our one line.
+bool NoSoundOnThisMachine() {
+#ifdef __linux__
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER"))
+    return false;
+  std::error_code error;
+  if (std::filesystem::exists("/dev/snd", error))
+    return false;
+  const char* run = std::getenv("XDG_RUNTIME_DIR");
+  if (run && (std::filesystem::exists(std::filesystem::path(run) / "pulse" / "native", error) ||
+              std::filesystem::exists(std::filesystem::path(run) / "pipewire-0", error)))
+    return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 bool StartSdlAudio(World& world) {
@@ -95,6 +116,10 @@ bool StartSdlAudio(World& world) {
   for (const std::string& e : library.errors)
     LogError("sound: ", e);
   DefineClipLengths(library);
+  if (NoSoundOnThisMachine()) {
+    LogWarn("no sound card or sound server: the game runs silent");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarn("no audio (", SDL_GetError(), "): the game runs silent");
     return false;
