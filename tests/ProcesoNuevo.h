@@ -1,7 +1,14 @@
 #pragma once
 // Tests run many worlds in one process; this puts every class-level field of the game back to
 // how a freshly started process has it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "platform/PhysicsLayers.h"
+#include "platform/Storage.h"
 #include "player/PlayerController.h"
 #include "progress/AdHooks.h"
 #include "progress/CargarYGuardar.h"
@@ -14,6 +21,25 @@
 #include "weapons/WeaponsScript.h"
 
 namespace caza::prueba {
+
+/// An empty data directory of this test's own (named after the test and the process), made the
+/// game's data directory. Empty path (and a test failure) when it cannot be used.
+inline std::filesystem::path DirectorioDePrueba(const std::string& prefijo) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+  for (char& ch : name) {
+    if (ch == '/')
+      ch = '-';
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    (prefijo + "-" + std::to_string(::getpid()) + "-" + name);
+  std::filesystem::remove_all(dir);
+  if (!engine::Storage::SetDataDir(dir.string())) {
+    ADD_FAILURE() << "cannot use the data directory " << dir;
+    return {};
+  }
+  return dir;
+}
 
 inline void ReiniciarProceso() {
   GameManager::gameManager.Reset();

@@ -63,16 +63,8 @@ struct Escena {
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name) {
-      if (ch == '/')
-        ch = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("caza-progress-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir_);
-    ASSERT_TRUE(engine::Storage::SetDataDir(dir_.string()));
+    dir_ = prueba::DirectorioDePrueba("caza-progress");
+    ASSERT_FALSE(dir_.empty());
     ReiniciarProceso();
     Log::Clear();
     error_ =

@@ -65,16 +65,8 @@ inline const bool kEscenas = [] {
 class CombateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name) {
-      if (ch == '/')
-        ch = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("caza-combate-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir_);
-    ASSERT_TRUE(engine::Storage::SetDataDir(dir_.string()));
+    dir_ = caza::prueba::DirectorioDePrueba("caza-combate");
+    ASSERT_FALSE(dir_.empty());
     ReiniciarProceso();
     engine::Log::Clear();
     world = std::make_unique<World>();
