@@ -62,13 +62,8 @@ struct Letras {
 };
 constexpr Letras kLetras{56, 36, 84};
 
-struct Colores {
-  engine::Color bloqueado, jugar, menu, ventana;
-};
-constexpr Colores kColor{{0.35f, 0.35f, 0.4f, 1},
-                         {0.16f, 0.62f, 0.28f, 1},
-                         {0.30f, 0.33f, 0.40f, 1},
-                         {0.13f, 0.15f, 0.22f, 1}};
+// The tint of a locked weapon slot; the buttons take the shared palette.
+constexpr engine::Color kBloqueado{0.35f, 0.35f, 0.4f, 1};
 
 // The highlight images of weapons 1 to 5, and the wheel's icons.
 struct Casilla {
@@ -127,7 +122,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     // the taps meant for it.
     boton.Object().SetActive(desbloqueadas);
     engine::UiImage& bloqueo = Imagen(l, rueda, nombre + "Bloqueada", "weapon_slot",
-                                      Centrado(centro, kRueda.casilla), kColor.bloqueado);
+                                      Centrado(centro, kRueda.casilla), kBloqueado);
     bloqueo.blocksPointer = true;
     Imagen(l, bloqueo.Object(), nombre + "Candado", "lock", Centrado({}, kRueda.candado));
     bloqueo.Object().SetActive(!desbloqueadas);
@@ -138,12 +133,12 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 void PanelGameOver(Lienzo& l) {
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
   engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaGameOver", "", kSitios.ventana, kColor.ventana).Object();
+      Imagen(l, panel, "VentanaGameOver", "", kSitios.ventana, kPaleta.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   AlCanvas(l,
-           Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kColor.jugar),
+           Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kPaleta.seguir),
            "GMIniciarJuego");
-  AlCanvas(l, Boton(l, ventana, "BotonVolverAlMenu", kTextos.menu, kSitios.menu, kColor.menu),
+  AlCanvas(l, Boton(l, ventana, "BotonVolverAlMenu", kTextos.menu, kSitios.menu, kPaleta.neutro),
            "VolverAlMenu");
   l.canvas.PanelGameOver = &panel;
 }

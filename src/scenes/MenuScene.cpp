@@ -9,18 +9,8 @@ namespace {
 
 using engine::UiAnchor;
 
-struct Colores {
-  engine::Color fondo;
-  engine::Color jugar;
-  engine::Color borrar;
-  engine::Color neutro;
-  engine::Color ventana;
-};
-constexpr Colores kColor{{0.07f, 0.09f, 0.15f, 1},
-                         {0.16f, 0.62f, 0.28f, 1},
-                         {0.72f, 0.18f, 0.16f, 1},
-                         {0.30f, 0.33f, 0.40f, 1},
-                         {0.13f, 0.15f, 0.22f, 1}};
+// The menu's background; the buttons take the shared palette.
+constexpr engine::Color kFondo{0.07f, 0.09f, 0.15f, 1};
 
 struct Disposicion {
   Sitio titulo;
@@ -80,42 +70,42 @@ void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
   engine::GameObject& panel = PanelModal(l, "PanelConfirmarBorrado");
   AlPanel(borrar, panel, true);
   engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaConfirmarBorrado", "", kSitios.ventana, kColor.ventana).Object();
+      Imagen(l, panel, "VentanaConfirmarBorrado", "", kSitios.ventana, kPaleta.ventana).Object();
   Texto(l, ventana, "PreguntaBorrado", kTextos.pregunta, kSitios.pregunta, kLetras.pregunta);
   Texto(l, ventana, "AvisoBorrado", kTextos.aviso1, kSitios.aviso1, kLetras.aviso);
   Texto(l, ventana, "AvisoPlacasMadre", kTextos.aviso2, kSitios.aviso2, kLetras.aviso);
   engine::UiButton& si = Boton(l, ventana, "BotonConfirmarBorrado", kTextos.confirmar,
-                               kSitios.confirmar, kColor.borrar);
+                               kSitios.confirmar, kPaleta.peligro);
   AlCanvas(l, si, "BorrarPartida");
   AlPanel(si, panel, false);
   engine::UiButton& no =
-      Boton(l, ventana, "BotonCancelarBorrado", kTextos.cancelar, kSitios.cancelar, kColor.neutro);
+      Boton(l, ventana, "BotonCancelarBorrado", kTextos.cancelar, kSitios.cancelar, kPaleta.neutro);
   AlPanel(no, panel, false);
 }
 
 void BuildMenu(engine::World& world) {
   CrearGameManager(world, true);
   engine::GameObject& sonidos = CrearSoundManager(world);
-  CrearCamara(world, kColor.fondo, false);
+  CrearCamara(world, kFondo, false);
   CrearJugadorDelMenu(world);
   Lienzo l = CrearCanvas(world, sonidos);
 
-  Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kColor.fondo).Stretch();
+  Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kFondo).Stretch();
   Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo);
   CrearElementosDeProgreso(l, {.monedasTienda = true, .placasMadre = true, .quitarAnuncios = true});
 
   engine::UiButton& jugar =
-      Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kColor.jugar);
+      Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kPaleta.seguir);
   AlCanvas(l, jugar, "GMIniciarJuego");
-  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kColor.borrar),
+  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro),
            "CerrarJuego");
   BotonSilenciar(l, l.objeto, kSitios.silenciar);
   AlCanvas(
       l,
-      Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kColor.neutro),
+      Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kPaleta.neutro),
       "AbrirURL");
   engine::UiButton& borrar =
-      Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kColor.borrar);
+      Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);
   CrearFade(l);
 

@@ -10,16 +10,8 @@ namespace {
 
 using engine::UiAnchor;
 
-struct Colores {
-  engine::Color fondo;
-  engine::Color seguir;
-  engine::Color menu;
-  engine::Color ventana;
-};
-constexpr Colores kColor{{0.05f, 0.05f, 0.08f, 1},
-                         {0.16f, 0.62f, 0.28f, 1},
-                         {0.30f, 0.33f, 0.40f, 1},
-                         {0.13f, 0.15f, 0.22f, 1}};
+// The levels' background; the buttons take the shared palette.
+constexpr engine::Color kFondo{0.05f, 0.05f, 0.08f, 1};
 
 struct Disposicion {
   Sitio pausa;
@@ -53,13 +45,13 @@ void Pausa(Lienzo& l) {
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
   AlPanel(pausar, panel, true);
   engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kColor.ventana).Object();
+      Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kPaleta.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
   engine::UiButton& reanudar =
-      Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kColor.seguir);
+      Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kPaleta.seguir);
   AlCanvas(l, reanudar, "JuegoDesPausado");
   AlPanel(reanudar, panel, false);
-  AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kColor.menu),
+  AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kPaleta.neutro),
            "VolverAlMenu");
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
@@ -67,7 +59,7 @@ void Pausa(Lienzo& l) {
 void BuildNivel(engine::World& world) {
   CrearGameManager(world, false);
   engine::GameObject& sonidos = CrearSoundManager(world);
-  CrearCamara(world, kColor.fondo, true);
+  CrearCamara(world, kFondo, true);
   Lienzo l = CrearCanvas(world, sonidos);
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l);

@@ -28,6 +28,18 @@ engine::GameObject& CrearSoundManager(engine::World& world);
 /// whose noise channel a CameraShake drives.
 engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool conSacudida);
 
+/// The canvases' colours, one row per use, shared by every scene.
+struct PaletaCanvas {
+  engine::Color seguir;   ///< play, resume, play again
+  engine::Color peligro;  ///< delete, quit
+  engine::Color neutro;   ///< back to the menu, cancel, privacy
+  engine::Color ventana;  ///< the panels' windows
+};
+inline constexpr PaletaCanvas kPaleta{{0.16f, 0.62f, 0.28f, 1},
+                                      {0.72f, 0.18f, 0.16f, 1},
+                                      {0.30f, 0.33f, 0.40f, 1},
+                                      {0.13f, 0.15f, 0.22f, 1}};
+
 /// A canvas under construction: its object, its CanvasScript and the sound manager whose
 /// button sound every button plays when pressed.
 struct Lienzo {
