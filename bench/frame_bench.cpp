@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace {
 

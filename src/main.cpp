@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "platform/App.h"
-#include "platform/SdlFrontEnd.h"
+#include "platform/app/App.h"
+#include "platform/sdl/SdlFrontEnd.h"
 #include "progress/SaveFormat.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/PhysicsLayers.h"
-#include "platform/Storage.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/storage/Storage.h"
 #include "player/PlayerController.h"
 #include "progress/AdHooks.h"
 #include "progress/CargarYGuardar.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Registry.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
+#include "platform/render/Sprite.h"
 
 namespace caza {
 

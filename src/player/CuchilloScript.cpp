@@ -1,6 +1,6 @@
 #include "player/CuchilloScript.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "weapons/Sacudida.h"
 
 namespace caza {

@@ -1,6 +1,6 @@
 #include "player/PlayerController.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
 #include "weapons/Apuntado.h"

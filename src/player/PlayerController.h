@@ -1,18 +1,18 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
-#include "platform/Registry.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
-#include "platform/UiJoystick.h"
-#include "platform/World.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/core/Routine.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UiJoystick.h"
+#include "platform/core/World.h"
 
 namespace caza {
 

@@ -1,6 +1,6 @@
 #include "player/SkinSigueCuerpo.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace caza {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Registry.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Registry.h"
+#include "platform/render/Sprite.h"
 
 namespace caza {
 

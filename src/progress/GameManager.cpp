@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Ui.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Ui.h"
+#include "platform/core/World.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/Escenas.h"
 #include "ui/CanvasScript.h"

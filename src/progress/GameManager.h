@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Registry.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
 
 namespace caza {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "progress/AdHooks.h"
 #include "progress/GameManager.h"
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Storage.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/storage/Storage.h"
 
 namespace caza {
 namespace {

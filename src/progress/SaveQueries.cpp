@@ -2,8 +2,8 @@
 // read the way the game reads it, or "unreadable" when the game could not load that file.
 #include <array>
 
-#include "platform/Scenario.h"
-#include "platform/Storage.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/storage/Storage.h"
 #include "progress/SaveComponent.h"
 #include "progress/SaveFormatNrbf.h"
 

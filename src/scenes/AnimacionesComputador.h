@@ -3,7 +3,7 @@
 // button ("Normal", back to its resting look once a hack is counted).
 #include <memory>
 
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 
 namespace caza::escenas {
 

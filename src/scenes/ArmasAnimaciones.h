@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 
 namespace caza::escenas {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 #include "scenes/SceneParts.h"
 #include "ui/CanvasScript.h"
 #include "ui/FadeScript.h"

@@ -1,9 +1,9 @@
 // What a level adds for combat until the enemies come: the player, the weapon HUD and a few
 // practice targets to try the weapons on.
 #include "enemies/DianaScript.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Sprite.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Sprite.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
 #include "weapons/WeaponsScript.h"

@@ -1,6 +1,6 @@
 // Keyboard and gamepad shortcuts for the canvas buttons: each action presses the first of its
 // buttons that is on screen.
-#include "platform/InputMap.h"
+#include "platform/core/InputMap.h"
 
 namespace {
 

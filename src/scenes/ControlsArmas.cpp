@@ -1,5 +1,5 @@
 // Keyboard and gamepad shortcuts for the weapon buttons.
-#include "platform/InputMap.h"
+#include "platform/core/InputMap.h"
 
 namespace {
 

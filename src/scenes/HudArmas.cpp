@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/UiButton.h"
+#include "platform/ui/UiButton.h"
 #include "ui/CanvasScript.h"
 #include "weapons/ArmasTabla.h"
 #include "weapons/RuedaDeArmasScript.h"

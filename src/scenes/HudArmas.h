@@ -1,6 +1,6 @@
 #pragma once
 // The weapon HUD of the levels and the weapon sandbox.
-#include "platform/UiJoystick.h"
+#include "platform/ui/UiJoystick.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {

@@ -1,9 +1,9 @@
 // The level ground: a floor of metal plates inside brick walls, with a strip of ground along the
 // bottom and a few decorations. The walls are solid and tagged "Ground", so they stop the
 // player and the projectiles.
-#include "platform/Collider.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Sprite.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Sprite.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Sprite.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Sprite.h"
 #include "player/CuchilloScript.h"
 #include "player/PlayerController.h"
 #include "player/SkinSigueCuerpo.h"

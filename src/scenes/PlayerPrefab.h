@@ -4,9 +4,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "platform/Math.h"
-#include "platform/UiJoystick.h"
-#include "platform/World.h"
+#include "platform/core/Math.h"
+#include "platform/ui/UiJoystick.h"
+#include "platform/core/World.h"
 #include "scenes/SceneParts.h"
 
 namespace caza {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Sprite.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Sprite.h"
 #include "scenes/ArmasAnimaciones.h"
 #include "scenes/PlayerPrefab.h"
 #include "weapons/ArmasTabla.h"

@@ -1,7 +1,7 @@
 // The scene objects every scene of the game flow brings besides its canvas: the game manager,
 // the camera and the music.
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneParts.h"

@@ -4,9 +4,9 @@
 // and the music objects.
 #include <string>
 
-#include "platform/Sprite.h"
-#include "platform/Ui.h"
-#include "platform/World.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Ui.h"
+#include "platform/core/World.h"
 
 namespace caza {
 

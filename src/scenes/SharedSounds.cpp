@@ -1,7 +1,7 @@
 // The sound templates that several components share, each named after the SoundManager field
 // that holds it. A copy plays its clip once and removes itself.
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 #include "scenes/SceneParts.h"
 #include "ui/SoundManager.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/app/Platform.h"
+#include "platform/core/Settings.h"
+#include "platform/core/World.h"
 #include "progress/Escenas.h"
 #include "progress/GameManager.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Registry.h"
-#include "platform/Ui.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Ui.h"
 
 namespace caza {
 

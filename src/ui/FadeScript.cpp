@@ -1,7 +1,7 @@
 #include "ui/FadeScript.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace caza {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/MusicaFondoScript.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 
 namespace caza {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/MusicaMenuScript.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace caza {
 namespace {

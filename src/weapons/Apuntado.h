@@ -3,9 +3,9 @@
 // art along its local -x axis.
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
 
 namespace caza {
 

@@ -1,6 +1,6 @@
 #include "weapons/AvisoPorEscena.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace caza {
 

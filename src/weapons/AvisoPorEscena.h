@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace caza {
 

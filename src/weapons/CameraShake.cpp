@@ -1,6 +1,6 @@
 #include "weapons/CameraShake.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace caza {
 namespace {

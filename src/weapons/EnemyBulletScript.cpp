@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "weapons/Apuntado.h"
 #include "weapons/AvisoPorEscena.h"
 #include "weapons/Sacudida.h"

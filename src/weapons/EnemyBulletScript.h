@@ -1,15 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
-#include "platform/Registry.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Routine.h"
-#include "platform/World.h"
+#include "platform/render/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
 
 namespace caza {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace caza {
 namespace {

@@ -1,5 +1,5 @@
 // Firing: the aimed and the straight shot, and the fire interval.
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "weapons/Apuntado.h"
 #include "weapons/ArmasTabla.h"
 #include "weapons/AvisoPorEscena.h"

@@ -1,7 +1,7 @@
 #include "weapons/WeaponsScript.h"
 
-#include "platform/Physics.h"
-#include "platform/Sprite.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Sprite.h"
 #include "player/PlayerController.h"
 #include "weapons/Apuntado.h"
 #include "weapons/ArmasTabla.h"

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
-#include "platform/PhysicsLayers.h"
-#include "platform/Registry.h"
-#include "platform/Routine.h"
-#include "platform/World.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
 
 namespace caza {
 

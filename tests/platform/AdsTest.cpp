@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsInterstitialService.h"
-#include "platform/AdsPlacementService.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/ads/AdsInterstitialService.h"
+#include "platform/ads/AdsPlacementService.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/Animator.h"
-#include "platform/Registry.h"
-#include "platform/Scenario.h"
-#include "platform/World.h"
+#include "platform/render/Animator.h"
+#include "platform/core/Registry.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/core/World.h"
 
 namespace {
 

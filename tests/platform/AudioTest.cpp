@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "platform/Audio.h"
-#include "platform/AudioClips.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Scenario.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/core/World.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "PhysicsTestKit.h"
-#include "platform/Scenario.h"
+#include "platform/scenario/Scenario.h"
 
 namespace physics_test {
 namespace {

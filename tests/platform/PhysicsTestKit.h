@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Physics.h"
-#include "platform/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/World.h"
 
 namespace physics_test {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "platform/PixelArt.h"
+#include "platform/assets/PixelArt.h"
 
 namespace engine {
 namespace {

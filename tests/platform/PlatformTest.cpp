@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/app/Platform.h"
+#include "platform/core/Settings.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {

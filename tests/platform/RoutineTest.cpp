@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Routine.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Storage.h"
+#include "platform/storage/Storage.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <random>
 
-#include "platform/Music.h"
-#include "platform/SoundLibrary.h"
-#include "platform/Synth.h"
-#include "platform/Wav.h"
+#include "platform/assets/Music.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/assets/Synth.h"
+#include "platform/assets/Wav.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Registry.h"
-#include "platform/Scenario.h"
-#include "platform/Ui.h"
-#include "platform/World.h"
+#include "platform/core/Registry.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/ui/Ui.h"
+#include "platform/core/World.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/UiJoystick.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/UiJoystick.h"
 #include "player/CuchilloScript.h"
 #include "weapons/CombateTestKit.h"
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "ProcesoNuevo.h"
-#include "platform/Log.h"
-#include "platform/Scenario.h"
-#include "platform/Storage.h"
-#include "platform/Ui.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Ui.h"
+#include "platform/core/World.h"
 #include "progress/AdHooks.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/core/World.h"
 #include "weapons/CameraShake.h"
 
 namespace {

@@ -1,0 +1,167 @@
+#include "platform/app/App.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scenario/Scenario.h"
+#include "platform/storage/Storage.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+struct Command {
+  std::string flag, argName, help;
+  std::function<int(const std::string&)> run;
+};
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+FrontEnd& TheFrontEnd() {
+  static FrontEnd frontEnd;
+  return frontEnd;
+}
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+void PrintHelp() {
+  std::printf(
+      "Usage: cazaplacas [options]\n"
+      "  --help              show this help and exit\n"
+      "  --version           show the version and exit\n"
+      "  --headless          no window and no audio device\n"
+      "  --data-dir DIR      where the save files live (default: the per-user data directory)\n"
+      "  --seed N            seed of the random source (default: a fresh one)\n"
+      "  --scene NAME        start scene (default: Menu)\n"
+      "  --script FILE       run a scenario script (implies --headless)\n"
+      "  --frames N          stop after N frames\n"
+      "  --screenshot FILE   save a PNG of the last frame (with --frames)\n"
+      "  --verbose           print every debug log line\n");
+  for (const Command& c : Commands()) {
+    std::string left = c.flag + (c.argName.empty() ? "" : " " + c.argName);
+    std::printf("  %-19s %s\n", left.c_str(), c.help.c_str());
+  }
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "cazaplacas: %s (try --help)\n", message.c_str());
+  return 2;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+void App::AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
+                     std::function<int(const std::string&)> run) {
+  Commands().push_back({flag, argName, help, std::move(run)});
+}
+
+void App::SetFrontEnd(FrontEnd frontEnd) {
+  TheFrontEnd() = std::move(frontEnd);
+}
+
+int RunHeadless(World& world, long frames) {
+  for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i)
+    world.Frame(kHeadlessFrame);
+  return 0;
+}
+
+int RunApp(int argc, char** argv) {
+  AppOptions opt;
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= args.size())
+        return false;
+      out = args[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--help" || a == "-h") {
+      PrintHelp();
+      return 0;
+    } else if (a == "--version") {
+      std::printf("cazaplacas %s\n", CAZA_VERSION);
+      return 0;
+    } else if (a == "--headless") {
+      opt.headless = true;
+    } else if (a == "--verbose") {
+      opt.verbose = true;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty())
+        return Fail("--data-dir needs a directory");
+      opt.dataDir = v;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed))
+        return Fail("--seed needs a whole number from 0 up");
+      opt.seed = seed;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty())
+        return Fail("--scene needs a scene name");
+      opt.scene = v;
+    } else if (a == "--script") {
+      if (!value(v) || v.empty())
+        return Fail("--script needs a file");
+      opt.script = v;
+      opt.headless = true;
+    } else if (a == "--frames") {
+      long frames = 0;
+      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
+        return Fail("--frames needs a whole number from 0 up");
+      opt.frames = frames;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty())
+        return Fail("--screenshot needs a file");
+      opt.screenshot = v;
+    } else {
+      bool matched = false;
+      for (const Command& c : Commands()) {
+        if (a != c.flag)
+          continue;
+        matched = true;
+        if (!c.argName.empty() && !value(v))
+          return Fail(c.flag + " needs " + c.argName);
+        return c.run(std::string(c.argName.empty() ? "" : v));
+      }
+      if (!matched)
+        return Fail("unknown option " + std::string(a));
+    }
+  }
+
+  if (!opt.screenshot.empty() && opt.frames < 1)
+    return Fail("--screenshot needs --frames N (1 or more)");
+  Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);
+  // Only scenarios ask what was logged; a played session keeps nothing.
+  Log::SetRecording(!opt.script.empty());
+  Random::Seed(opt.seed ? *opt.seed : std::random_device{}());
+  if (!Storage::SetDataDir(opt.dataDir))
+    return Fail("cannot use the data directory " + opt.dataDir);
+
+  World world;
+  if (!opt.script.empty())
+    return Scenario::RunFile(opt.script, world);
+  if (!Library::HasScene(opt.scene))
+    return Fail("there is no scene named " + opt.scene);
+  if (!opt.headless && TheFrontEnd())
+    return TheFrontEnd()(world, opt);
+  if (!opt.screenshot.empty())
+    return Fail("--screenshot needs the window front end");
+  world.LoadSceneNow(opt.scene);
+  return RunHeadless(world, opt.frames);
+}
+
+}  // namespace engine

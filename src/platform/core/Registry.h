@@ -1,0 +1,211 @@
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Value.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+/// What a field reads as from outside (the scenario driver): a reference reads as the name of the
+/// object it points at, or "none".
+struct ObjectName {
+  std::string name;
+};
+using FieldValue =
+    std::variant<std::monostate, bool, int32_t, float, std::string, ObjectName, Vec3>;
+
+/// Text for a field value: integers as digits, floats in shortest round-trip form.
+std::string FormatField(const FieldValue& v);
+std::string FormatFloat(float f);
+
+/// Conversions between a field's C++ type and the driver's text.
+template <class T>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<bool> {
+  static FieldValue Read(bool v) { return v; }
+  static bool Parse(std::string_view t, bool& out);
+};
+template <>
+struct FieldTraits<int32_t> {
+  static FieldValue Read(int32_t v) { return v; }
+  static bool Parse(std::string_view t, int32_t& out);
+};
+template <>
+struct FieldTraits<float> {
+  static FieldValue Read(float v) { return v; }
+  static bool Parse(std::string_view t, float& out);
+};
+template <>
+struct FieldTraits<std::string> {
+  static FieldValue Read(const std::string& v) { return v; }
+  static bool Parse(std::string_view t, std::string& out) {
+    out = std::string(t);
+    return true;
+  }
+};
+template <>
+struct FieldTraits<Vec2> {
+  static FieldValue Read(Vec2 v) { return Vec3{v.x, v.y, 0}; }
+  static bool Parse(std::string_view t, Vec2& out);
+};
+template <>
+struct FieldTraits<Vec3> {
+  static FieldValue Read(Vec3 v) { return v; }
+  static bool Parse(std::string_view t, Vec3& out);
+};
+template <>
+struct FieldTraits<ObjectHandle> {
+  static FieldValue Read(const ObjectHandle& h) { return ObjectName{h ? h->name : "none"}; }
+  static bool Parse(std::string_view t, ObjectHandle& out);
+};
+/// A list of object references (a level's enemies, a shell's pellets) reads as the names separated
+/// by spaces, "none" for an entry that is gone; a write with any unknown name changes nothing.
+template <>
+struct FieldTraits<std::vector<ObjectHandle>> {
+  static FieldValue Read(const std::vector<ObjectHandle>& list);
+  static bool Parse(std::string_view t, std::vector<ObjectHandle>& out);
+};
+template <class C>
+struct FieldTraits<Handle<C>> {
+  static FieldValue Read(const Handle<C>& h) { return ObjectName{h ? h->Object().name : "none"}; }
+  static bool Parse(std::string_view t, Handle<C>& out) {
+    if (t == "none") {
+      out.Reset();
+      return true;
+    }
+    GameObject* o = World::Exists() ? World::Current().FindAny(t) : nullptr;
+    C* c = o ? o->Get<C>() : nullptr;
+    if (!c)
+      return false;
+    out = Handle<C>(c);
+    return true;
+  }
+};
+template <>
+struct FieldTraits<TemplateRef> {
+  static FieldValue Read(TemplateRef t) { return ObjectName{t ? t->name : "none"}; }
+  static bool Parse(std::string_view t, TemplateRef& out);
+};
+
+struct FieldAccess {
+  bool classLevel = false;
+  std::function<FieldValue(Component*)> read;
+  std::function<bool(Component*, std::string_view)> write;
+};
+using Handler = std::function<void(Component&, const Value&)>;
+
+/// The names of one component class: message handlers, operations (what buttons, animation
+/// events and scripts call) and fields, class-level and instance.
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::map<std::string, Handler, std::less<>> messages;
+  std::map<std::string, Handler, std::less<>> operations;
+  std::map<std::string, FieldAccess, std::less<>> fields;
+  /// The class-level current instance, when the class has one.
+  std::function<Component*()> current;
+};
+
+class Registry {
+ public:
+  static ClassInfo& Add(const std::string& name, std::type_index type);
+  static const ClassInfo* Find(std::string_view name);
+  static const ClassInfo* Find(const Component& c);
+  /// Every component of `object` with a handler for `message` runs it, enabled or not.
+  /// Returns false (and logs) when none did.
+  static bool Send(GameObject& object, std::string_view message, const Value& arg, bool log = true);
+  /// Runs operation `op` on the first component of `object` that has it (of class `className`
+  /// when not empty). False, with a log line, when there is none.
+  static bool Invoke(GameObject& object, std::string_view className, std::string_view op,
+                     const Value& arg = {});
+};
+
+/// Fluent registration of a component class's names.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class A>
+  ClassBuilder& Message(const std::string& name, void (T::*fn)(A)) {
+    info_.messages[name] = Wrap(fn);
+    return *this;
+  }
+  template <class A>
+  ClassBuilder& Operation(const std::string& name, void (T::*fn)(A)) {
+    info_.operations[name] = Wrap(fn);
+    return *this;
+  }
+  ClassBuilder& Operation(const std::string& name, void (T::*fn)()) {
+    info_.operations[name] = [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); };
+    return *this;
+  }
+  /// An instance field.
+  /// Fields inherited from a base class are named the same way.
+  template <class F, class B>
+  requires std::is_base_of_v<B, T> ClassBuilder& Field(const std::string& name, F B::*member) {
+    FieldAccess a;
+    a.read = [member](Component* c) { return FieldTraits<F>::Read(static_cast<T*>(c)->*member); };
+    a.write = [member](Component* c, std::string_view t) {
+      return FieldTraits<F>::Parse(t, static_cast<T*>(c)->*member);
+    };
+    info_.fields[name] = std::move(a);
+    return *this;
+  }
+  /// A class-level field.
+  template <class F>
+  ClassBuilder& Field(const std::string& name, F* global) {
+    FieldAccess a;
+    a.classLevel = true;
+    a.read = [global](Component*) { return FieldTraits<F>::Read(*global); };
+    a.write = [global](Component*, std::string_view t) {
+      return FieldTraits<F>::Parse(t, *global);
+    };
+    info_.fields[name] = std::move(a);
+    return *this;
+  }
+  /// The class-level "current instance" field: readable as a field and used by `call CLASS.OP`.
+  ClassBuilder& Current(const std::string& name, Handle<T>* current) {
+    Field(name, current);
+    info_.current = [current]() -> Component* { return current->Get(); };
+    return *this;
+  }
+
+ private:
+  template <class A>
+  static Handler Wrap(void (T::*fn)(A)) {
+    return [fn](Component& c, const Value& v) {
+      if constexpr (std::is_floating_point_v<A>) {
+        (static_cast<T&>(c).*fn)(AsFloat(v));
+      } else if constexpr (std::is_same_v<A, bool>) {
+        (static_cast<T&>(c).*fn)(AsInt(v) != 0);
+      } else {
+        (static_cast<T&>(c).*fn)(static_cast<A>(AsInt(v)));
+      }
+    };
+  }
+  ClassInfo& info_;
+};
+
+/// Registers `T` under `name`; call from a static initialiser in T's source file.
+template <class T>
+bool RegisterClass(const std::string& name, const std::function<void(ClassBuilder<T>&)>& fill) {
+  ClassBuilder<T> b(Registry::Add(name, typeid(T)));
+  fill(b);
+  return true;
+}
+
+}  // namespace engine

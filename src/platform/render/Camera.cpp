@@ -1,0 +1,85 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+// The noise profile: at gains of 1 the view wanders up to `amplitude` world units, mixing two
+// sines per axis at `frequencies` hertz so the shake never looks periodic.
+struct NoiseProfile {
+  float amplitude = 0.02f;
+  float frequencies[2] = {7.3f, 11.9f};
+  float phaseY = 1.7f;
+};
+constexpr NoiseProfile kNoise{};
+constexpr double kTwoPi = 6.283185307179586;
+constexpr float kMinVisibleHeight = 0.001f;
+}  // namespace
+
+Vec2 CameraNoise::Offset(double time) const {
+  const double f = frequencyGain;
+  auto wave = [&](double phase) {
+    return 0.5 * (std::sin(kTwoPi * kNoise.frequencies[0] * f * time + phase) +
+                  std::sin(kTwoPi * kNoise.frequencies[1] * f * time + 2 * phase));
+  };
+  const float reach = kNoise.amplitude * amplitudeGain;
+  return {reach * static_cast<float>(wave(0)), reach * static_cast<float>(wave(kNoise.phaseY))};
+}
+
+Vec2 CameraRig::ViewCentre(double time) const {
+  const GameObject* target = follow ? follow.Get() : &Object();
+  Vec2 centre = target->Position().XY() + offset;
+  if (const CameraNoise* noise = Noise(); noise && noise->IsActiveAndEnabled())
+    centre = centre + noise->Offset(time);
+  return centre;
+}
+
+Camera* Camera::Main(const World& world) {
+  for (GameObject* o : world.Objects()) {
+    Camera* c = o->Get<Camera>();
+    if (c && c->IsActiveAndEnabled())
+      return c;
+  }
+  return nullptr;
+}
+
+Vec2 Camera::ViewCentre(double time) const {
+  const CameraRig* r = rig.Get();
+  return r ? r->ViewCentre(time) : Object().Position().XY();
+}
+
+float Camera::PixelsPerUnit(float screenHeight) const {
+  return screenHeight / std::max(visibleHeight, kMinVisibleHeight);
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screen, double time) const {
+  const float ppu = PixelsPerUnit(screen.y);
+  const Vec2 d = world - ViewCentre(time);
+  return {screen.x * 0.5f + d.x * ppu, screen.y * 0.5f - d.y * ppu};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 pixel, Vec2 screen, double time) const {
+  const float ppu = PixelsPerUnit(screen.y);
+  const Vec2 c = ViewCentre(time);
+  return {c.x + (pixel.x - screen.x * 0.5f) / ppu, c.y - (pixel.y - screen.y * 0.5f) / ppu};
+}
+
+namespace {
+const bool kRegistered = [] {
+  RegisterClass<CameraNoise>("CameraNoise", [](ClassBuilder<CameraNoise>& c) {
+    c.Field("amplitudeGain", &CameraNoise::amplitudeGain)
+        .Field("frequencyGain", &CameraNoise::frequencyGain);
+  });
+  RegisterClass<CameraRig>(
+      "CameraRig", [](ClassBuilder<CameraRig>& c) { c.Field("follow", &CameraRig::follow); });
+  RegisterClass<Camera>(
+      "Camera", [](ClassBuilder<Camera>& c) { c.Field("visibleHeight", &Camera::visibleHeight); });
+  return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+/// The noise channel of a camera rig: how far (`amplitudeGain`) and how fast (`frequencyGain`)
+/// the view shakes. At rest: amplitude 0, frequency 1.
+class CameraNoise : public Component {
+ public:
+  float amplitudeGain = 0;
+  float frequencyGain = 1;
+
+  /// The view's offset at `time` seconds, world units: a smooth wobble scaled by both gains.
+  Vec2 Offset(double time) const;
+};
+
+/// A camera rig: it looks at its follow target (its own position without one), shaken by the
+/// CameraNoise on the same object when there is one.
+class CameraRig : public Component {
+ public:
+  ObjectHandle follow;
+  Vec2 offset;  ///< Added to the followed position, world units.
+
+  /// The rig's noise channel; null when the rig has none.
+  CameraNoise* Noise() const { return Object().Get<CameraNoise>(); }
+  /// Where the rig looks at `time` seconds, shake included.
+  Vec2 ViewCentre(double time) const;
+};
+
+/// The scene's camera: it shows `visibleHeight` world units top to bottom on any screen, and as
+/// much width as the screen's aspect ratio gives. It looks through `rig` when set.
+class Camera : public Component {
+ public:
+  float visibleHeight = 10;
+  Color background{0, 0, 0, 1};
+  Handle<CameraRig> rig;
+
+  /// The first enabled camera active in the scene; null when there is none.
+  static Camera* Main(const World& world);
+  /// The centre of the view at `time` seconds (the rig's view, else the camera's position).
+  Vec2 ViewCentre(double time) const;
+  /// Screen pixels per world unit on a screen `screenHeight` pixels tall.
+  float PixelsPerUnit(float screenHeight) const;
+  /// A world point on a screen of `screen` pixels (origin top-left, y down), at `time`.
+  Vec2 WorldToScreen(Vec2 world, Vec2 screen, double time) const;
+  Vec2 ScreenToWorld(Vec2 pixel, Vec2 screen, double time) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Registry.h"
+
+namespace engine {
+
+/// A colour as four floats from 0 to 1: red, green, blue, alpha.
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(Color x, Color y) = default;
+  friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+};
+
+/// Colours read as "r g b a" (shortest float form) and are written the same way.
+template <>
+struct FieldTraits<Color> {
+  static FieldValue Read(Color c);
+  static bool Parse(std::string_view t, Color& out);
+};
+
+/// A picture drawn at its object's world transform.
+///
+/// `image` names a piece of art: "enemy" (its first frame) or "enemy/walk0" (one named frame);
+/// the front end resolves it. An empty image draws nothing.
+class Sprite : public Component {
+ public:
+  std::string image;
+  Color color;  ///< Multiplies the art's colours.
+  bool flipX = false;
+  bool flipY = false;
+  int32_t sortingOrder = 0;  ///< Higher orders are drawn on top.
+  bool visible = true;
+
+  /// Drawn this frame: visible, enabled and on an object active in the scene.
+  bool Shown() const { return visible && IsActiveAndEnabled(); }
+};
+
+/// What the front end needs to draw one sprite.
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;
+  std::string_view image;  ///< Valid until the sprite changes.
+  Vec3 position;           ///< World position of the object.
+  float rotation = 0;      ///< World rotation about z, degrees.
+  Vec3 scale{1, 1, 1};     ///< World scale; negative axes mirror like the flip flags.
+  Color color;
+  bool flipX = false, flipY = false;
+  int32_t sortingOrder = 0;
+};
+
+/// The shown sprites of `world` in drawing order: by sorting order, then scene order.
+std::vector<SpriteDraw> CollectSprites(const World& world);
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The scripted driver's hold on the UI: press/release/click go through the same hit testing as
+// a finger, stick sets the scene's joystick, and the text/interactable queries read elements.
+#include "platform/scenario/Scenario.h"
+#include "platform/ui/Ui.h"
+
+namespace engine {
+namespace {
+
+bool PointerDriver(World& world, const std::string& name, PointerAction action,
+                   std::string& error) {
+  GameObject* o = Scenario::Resolve(world, name);
+  UiButton* b = o ? o->Get<UiButton>() : nullptr;
+  if (!b) {
+    error = "no button " + name;
+    return false;
+  }
+  Ui& ui = world.GetService<Ui>();
+  switch (action) {
+    case PointerAction::Press:
+      ui.PressButton(*b);
+      break;
+    case PointerAction::Release:
+      ui.ReleaseButton(*b);
+      break;
+    case PointerAction::Click:
+      ui.ClickButton(*b);
+      break;
+  }
+  return true;
+}
+
+bool StickDriver(World& world, float h, float v, std::string& error) {
+  UiJoystick* j = world.GetService<Ui>().FindJoystick();
+  if (!j) {
+    error = "no joystick";
+    return false;
+  }
+  j->SetInput({h, v});
+  return true;
+}
+
+template <class T>
+T* Element(World& world, const std::string& name, const char* what, std::string& error) {
+  GameObject* o = Scenario::Resolve(world, name);
+  if (!o) {
+    error = "no object " + name;
+    return nullptr;
+  }
+  T* e = o->Get<T>();
+  if (!e)
+    error = std::string("no ") + what + " on " + name;
+  return e;
+}
+
+bool TextQuery(World& world, const std::vector<std::string>& args, FieldValue& out,
+               std::string& error) {
+  const UiText* t = Element<UiText>(world, args[0], "text", error);
+  if (t)
+    out = t->text;
+  return t != nullptr;
+}
+
+bool InteractableQuery(World& world, const std::vector<std::string>& args, FieldValue& out,
+                       std::string& error) {
+  const UiButton* b = Element<UiButton>(world, args[0], "button", error);
+  if (b)
+    out = b->interactable;
+  return b != nullptr;
+}
+
+const bool kDrivers = [] {
+  Scenario::SetPointerDriver(PointerDriver);
+  Scenario::SetStickDriver(StickDriver);
+  Scenario::AddQuery("text", 1, TextQuery);
+  Scenario::AddQuery("interactable", 1, InteractableQuery);
+  return true;
+}();
+
+}  // namespace
+}  // namespace engine

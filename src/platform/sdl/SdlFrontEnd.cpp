@@ -1,0 +1,240 @@
+#include "platform/sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/app/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInternal.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+// A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
+constexpr double kMaxFrame = 0.1;
+constexpr Uint32 kSuspendedPollMs = 50;
+
+// Taken while the program's statics are set up, just after the process starts.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+      .count();
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!shot)
+    return false;
+  const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
+                                       shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
+  // Without a display there is nothing to accelerate: GL there is a slow, heavy CPU emulation.
+  const char* wanted = std::getenv("CAZA_RENDERER");
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool software = (wanted && std::string_view(wanted) == "software") ||
+                        driver == "offscreen" || driver == "dummy";
+  Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (vsync)
+    flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r && !software) {
+    LogWarn("no accelerated renderer (", SDL_GetError(), "); drawing in software");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
+}
+
+// Frame pacing: the renderer's vertical sync when it really waits for it; otherwise a deadline at
+// the game's target rate, or at the display's refresh rate when sync was asked for but the
+// renderer cannot give it (the software renderer never waits).
+class FramePacer {
+ public:
+  FramePacer(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+  /// Follows the vertical-sync setting of `world`, set again by every game manager.
+  void Follow(const World& world) {
+    const bool want = world.vSyncCount > 0;
+    if (want != wantSync_ || !known_) {
+      known_ = true;
+      wantSync_ = want;
+      SDL_RenderSetVSync(renderer_, want ? 1 : 0);
+      SDL_RendererInfo info{};
+      hasSync_ =
+          SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
+    targetRate_ = world.targetFrameRate;
+  }
+
+  /// Waits until the next frame is due.
+  void Wait() {
+    int rate = targetRate_;
+    if (wantSync_) {
+      if (hasSync_)
+        return;
+      SDL_DisplayMode mode{};
+      const int display = SDL_GetWindowDisplayIndex(window_);
+      rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : kFallbackRefreshRate;
+    }
+    if (rate <= 0)
+      return;
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 period = hz / static_cast<Uint64>(rate);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Behind by more than a frame (a stall, a scene load): start counting afresh.
+    next_ = (next_ == 0 || now > next_ + period) ? now + period : next_ + period;
+    while (true) {
+      const Uint64 t = SDL_GetPerformanceCounter();
+      if (t >= next_)
+        break;
+      const Uint64 left = (next_ - t) * 1000 / hz;
+      // Sleep most of the way, then spin the last millisecond: SDL_Delay is coarse.
+      if (left > 1)
+        SDL_Delay(static_cast<Uint32>(left - 1));
+    }
+  }
+
+ private:
+  static constexpr int kFallbackRefreshRate = 60;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool known_ = false, wantSync_ = false, hasSync_ = false;
+  int targetRate_ = -1;
+  Uint64 next_ = 0;
+};
+
+int Run(World& world, const AppOptions& opt) {
+  // The software renderer is much faster without a GL-backed framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "cazaplacas: cannot start the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  // With no display SDL quietly draws off screen: a game nobody can see, running for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER") &&
+      opt.frames < 0) {
+    std::fprintf(
+        stderr,
+        "cazaplacas: no display found; use --headless, or --frames N with --screenshot FILE\n");
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                       kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) {
+    StartSdlAudio(world);
+    // SDL runs the desktop's opener directly, without a shell.
+    Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    world.LoadSceneNow(opt.scene);
+  }
+  SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "cazaplacas: cannot open the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  int status = 0;
+  {
+    SdlSession session(world, window, renderer);
+    session.onSuspend = SuspendSdlAudio;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    FramePacer pacer(window, renderer);
+    pacer.Follow(world);
+    bool shotTaken = false;
+    long frames = 0;
+    bool announced = false;
+    Uint64 firstFrameAt = 0;
+    while (!world.QuitRequested() && !session.CloseRequested() &&
+           (opt.frames < 0 || frames < opt.frames)) {
+      session.PumpEvents();
+      if (session.Suspended()) {
+        // Minimised or unfocused: no frames, no sound, and no time passes for the game.
+        SDL_Delay(kSuspendedPollMs);
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double dt = std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
+      last = now;
+      world.Frame(dt);
+      ++frames;
+      session.Draw();
+      // The back buffer is undefined after a present, so the shot is taken before it.
+      if (!opt.screenshot.empty() && frames == opt.frames) {
+        shotTaken = true;
+        if (!SaveScreenshot(renderer, opt.screenshot)) {
+          std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n",
+                       opt.screenshot.c_str(), SDL_GetError());
+          status = 1;
+        }
+      }
+      SDL_RenderPresent(renderer);
+      if (!announced) {
+        announced = true;
+        const double ms = MillisecondsSinceStart();
+        LogInfo("first frame on screen after ", ms, " ms");
+        std::printf("cazaplacas: ready (first frame after %.1f ms)\n", ms);
+        std::fflush(stdout);
+        firstFrameAt = SDL_GetPerformanceCounter();
+      }
+      pacer.Follow(world);
+      pacer.Wait();
+    }
+    if (!opt.screenshot.empty() && !shotTaken) {
+      std::fprintf(stderr,
+                   "cazaplacas: no screenshot taken: the game ended after %ld of %ld frames\n",
+                   frames, opt.frames);
+      status = 1;
+    }
+    if (std::getenv("CAZA_STATS") && frames > 1) {
+      const double seconds =
+          static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
+      std::printf(
+          "cazaplacas: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n",
+          frames, (frames - 1) / seconds, PeakResidentMegabytes());
+    }
+  }
+  StopSdlAudio();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace
+
+void InstallSdlFrontEnd() {
+  App::SetFrontEnd(Run);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/UiElement.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+class Ui;
+
+/// Channel of a colour as the renderer takes it.
+inline Uint8 Channel(float v) {
+  return static_cast<Uint8>(!(v > 0) ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
+
+/// One piece of art as a texture, with how it sits in the world.
+struct ArtTexture {
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* mirrored = nullptr;  ///< Flipped left to right, so facing left costs a plain copy.
+  int width = 0, height = 0;
+  float pixelsPerUnit = 16;
+  float pivotX = 0, pivotY = 0;                       ///< Pixels from the top-left corner.
+  std::shared_ptr<const std::vector<uint32_t>> argb;  ///< The pixels, for scaled copies.
+};
+
+/// Everything the window keeps between frames: textures, fonts, input state, suspension.
+class SdlSession {
+ public:
+  SdlSession(World& world, SDL_Window* window, SDL_Renderer* renderer);
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession();
+
+  /// Handles every pending event: pointers and keys become UI input for the next frame.
+  void PumpEvents();
+  /// Unfocused or minimised: the game steps no frames.
+  bool Suspended() const { return minimised_ || !focused_; }
+  bool CloseRequested() const { return closeRequested_; }
+  /// Draws the world through the main camera, then the canvases.
+  void Draw();
+  /// Told when the game goes to the background (true) and comes back (false).
+  std::function<void(bool suspended)> onSuspend;
+
+ private:
+  // Drawing (SdlDraw.cpp)
+  void LoadArt();
+  const ArtTexture* Art(std::string_view image) const;
+  void DrawSprite(const SpriteDraw& s, Vec2 centre, float pixelsPerUnit, Vec2 screen);
+  void DrawUiItem(const UiDrawItem& item);
+  void DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color);
+  TTF_Font* Font(int pixelSize);
+  SDL_Texture* TextTexture(std::string_view text, int pixelSize);
+
+  // The scene (SdlScene.cpp): world drawing in sorting order, then the canvases.
+  void EvictUnused();
+
+  // Input (SdlInput.cpp)
+  void HandleEvent(const SDL_Event& e);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandlePad(const SDL_Event& e);
+  void UpdateStick();
+  void TriggerAction(const std::string& action, bool down);
+  void StepWheel(int delta);
+  /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
+  bool Reachable(const std::string& name);
+  /// A pointer id of its own for each finger of each touch device, fresh at every touch.
+  int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool down);
+  static constexpr int64_t kFirstFingerPointer = 1000;
+  void SetSuspended(bool minimised, bool focused);
+  Vec2 ToScreen(float windowX, float windowY) const;
+  Ui& GetUi();
+
+  World& world_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::map<std::string, ArtTexture, std::less<>> art_;
+  mutable std::set<std::string, std::less<>> missingArt_;  // named once each in the log
+  SDL_Texture* Scaled(const ArtTexture& art, bool mirrored, int w, int h);
+  std::map<int, TTF_Font*> fonts_;
+  struct CachedScaled {
+    SDL_Texture* texture;
+    uint64_t lastFrame;
+  };
+  std::map<std::tuple<const void*, int, int, bool>, CachedScaled> scaled_;
+  struct CachedText {
+    SDL_Texture* texture;
+    int w, h;
+    uint64_t lastFrame;
+  };
+  std::map<std::string, CachedText, std::less<>> texts_;
+  bool ttfReady_ = false;
+  bool focused_ = true, minimised_ = false, closeRequested_ = false;
+  bool keyLeft_ = false, keyRight_ = false, keyUp_ = false, keyDown_ = false;
+  Vec2 padStick_;
+  bool stickFromKeys_ = false;
+  SDL_GameController* pad_ = nullptr;
+  int wheelIndex_ = -1;     // the wheel's slot last picked from the keyboard or pad
+  int fireHolders_ = 0;     // keys and pad buttons holding fire down now
+  std::string fireButton_;  // the button they hold
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;
+  int64_t nextFinger_ = kFirstFingerPointer;
+};
+
+}  // namespace engine

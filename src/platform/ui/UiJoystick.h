@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/UiElement.h"
+
+namespace engine {
+
+/// Which axes a joystick reports; the other one stays 0.
+enum class UiAxes { Both, Horizontal, Vertical };
+
+/// The on-screen joystick: a finger pressed on its area drags the thumb; the values run from −1
+/// to 1 (vertical positive upward), read 0 inside the dead zone and return to 0 when the finger
+/// lifts. The thumb travels `handleRange` times half the area's smaller side.
+class UiJoystick : public UiElement {
+ public:
+  std::string image;
+  std::string thumbImage;
+  Vec2 thumbSize{80, 80};  ///< Reference pixels.
+  float handleRange = 1;
+  float deadZone = 0;  ///< Fraction of the full push below which the stick reads (0, 0).
+  UiAxes axes = UiAxes::Both;
+  /// Each snapped axis reads −1, 0 or 1: 0 when the push is within 22.5° of the other axis.
+  bool snapX = false;
+  bool snapY = false;
+
+  float Horizontal() const;
+  float Vertical() const;
+  /// Sets the stick as a push of `raw` would (each −1 to 1, y up): dead zone, length capped at 1,
+  /// axes. What the scripted driver and tests use.
+  void SetInput(Vec2 raw);
+  /// Back to the centre, values (0, 0).
+  void Release();
+  bool Held() const { return held_; }
+  /// The thumb's offset from the area's centre for a travel `radius` (same units, y down).
+  Vec2 ThumbOffset(float radius) const { return {input_.x * radius, -input_.y * radius}; }
+
+  void Describe(UiDrawItem& item, float scale) const override;
+  bool HandlesPointer() const override { return true; }
+  bool AcceptsPointer() const override { return IsActiveAndEnabled() && !held_; }
+  void OnPointerDown(const UiPointerEvent& e) override;
+  void OnPointerMove(const UiPointerEvent& e) override;
+  void OnPointerUp(const UiPointerEvent& e) override;
+  void OnPointerCancel() override { Release(); }
+
+ private:
+  float Radius(const UiRect& r) const;
+  void Drag(const UiPointerEvent& e);
+  Vec2 input_;
+  bool held_ = false;
+};
+
+}  // namespace engine
