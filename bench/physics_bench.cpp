@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Physics.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 

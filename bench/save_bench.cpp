@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/Storage.h"
 #include "platform/core/World.h"
+#include "platform/storage/Storage.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "progress/SaveFormat.h"

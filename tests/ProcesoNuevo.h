@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "comun/CameraShake.h"
+#include "comun/SoundManager.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/storage/Storage.h"
 #include "player/PlayerController.h"
@@ -14,9 +16,7 @@
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
-#include "ui/SoundManager.h"
 #include "weapons/ArmasTabla.h"
-#include "weapons/CameraShake.h"
 #include "weapons/RuedaDeArmasScript.h"
 #include "weapons/WeaponsScript.h"
 

@@ -1,7 +1,7 @@
 #include "player/CuchilloScript.h"
 
+#include "comun/Sacudida.h"
 #include "platform/core/GameObject.h"
-#include "weapons/Sacudida.h"
 
 namespace caza {
 namespace {

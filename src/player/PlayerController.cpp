@@ -1,12 +1,12 @@
 #include "player/PlayerController.h"
 
+#include "comun/Apuntado.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/Sacudida.h"
+#include "comun/SumaSegura.h"
 #include "platform/core/Log.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
-#include "weapons/Apuntado.h"
-#include "weapons/AvisoPorEscena.h"
-#include "weapons/Sacudida.h"
-#include "weapons/SumaSegura.h"
 #include "weapons/TextoDeCanvas.h"
 #include "weapons/WeaponsScript.h"
 

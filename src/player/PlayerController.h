@@ -1,18 +1,18 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/render/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/core/Routine.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiJoystick.h"
-#include "platform/core/World.h"
 
 namespace caza {
 

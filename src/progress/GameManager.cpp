@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "comun/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/ui/Ui.h"
 #include "platform/core/World.h"
+#include "platform/ui/Ui.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/Escenas.h"
 #include "ui/CanvasScript.h"
-#include "ui/SoundManager.h"
 
 namespace caza {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/render/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "player/CuchilloScript.h"
 #include "player/PlayerController.h"

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "platform/core/Math.h"
-#include "platform/ui/UiJoystick.h"
 #include "platform/core/World.h"
+#include "platform/ui/UiJoystick.h"
 #include "scenes/SceneParts.h"
 
 namespace caza {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "scenes/ArmasAnimaciones.h"
 #include "scenes/PlayerPrefab.h"

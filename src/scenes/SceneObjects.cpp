@@ -1,5 +1,6 @@
 // The scene objects every scene of the game flow brings besides its canvas: the game manager,
 // the camera and the music.
+#include "comun/CameraShake.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "progress/CargarYGuardar.h"
@@ -7,7 +8,6 @@
 #include "scenes/SceneParts.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
-#include "weapons/CameraShake.h"
 
 namespace caza::escenas {
 namespace {

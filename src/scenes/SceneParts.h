@@ -4,9 +4,9 @@
 // and the music objects.
 #include <string>
 
+#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/World.h"
 
 namespace caza {
 

@@ -1,9 +1,9 @@
 // The sound templates that several components share, each named after the SoundManager field
 // that holds it. A copy plays its clip once and removes itself.
+#include "comun/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "scenes/SceneParts.h"
-#include "ui/SoundManager.h"
 
 namespace caza::escenas {
 namespace {

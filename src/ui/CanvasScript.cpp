@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/app/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
-#include "platform/app/Platform.h"
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "progress/Escenas.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Registry.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 
 namespace caza {

@@ -1,9 +1,9 @@
 // The weapon buttons of the canvas: fire, knife, and the selection remembered across scenes.
 #include <array>
 
+#include "comun/AvisoPorEscena.h"
 #include "player/PlayerController.h"
 #include "ui/CanvasScript.h"
-#include "weapons/AvisoPorEscena.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/render/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Registry.h"
+#include "platform/render/Animator.h"
 
 namespace caza {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "comun/Apuntado.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/Sacudida.h"
 #include "platform/core/Random.h"
-#include "weapons/Apuntado.h"
-#include "weapons/AvisoPorEscena.h"
-#include "weapons/Sacudida.h"
 
 namespace caza {
 namespace {

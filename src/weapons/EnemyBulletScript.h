@@ -1,15 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "platform/render/Animator.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 
 namespace caza {
 

@@ -1,8 +1,8 @@
 #include "weapons/ExplosionScript.h"
 
-#include "weapons/AvisoPorEscena.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/Sacudida.h"
 #include "weapons/EnemyBulletScript.h"
-#include "weapons/Sacudida.h"
 
 namespace caza {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/physics/Collider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Registry.h"
+#include "platform/physics/Collider.h"
 
 namespace caza {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "weapons/AvisoPorEscena.h"
+#include "comun/AvisoPorEscena.h"
 
 namespace caza {
 

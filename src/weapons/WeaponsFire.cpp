@@ -1,10 +1,10 @@
 // Firing: the aimed and the straight shot, and the fire interval.
+#include "comun/Apuntado.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/Sacudida.h"
 #include "platform/render/Sprite.h"
-#include "weapons/Apuntado.h"
 #include "weapons/ArmasTabla.h"
-#include "weapons/AvisoPorEscena.h"
 #include "weapons/EnemyBulletScript.h"
-#include "weapons/Sacudida.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza {

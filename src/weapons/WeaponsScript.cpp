@@ -1,12 +1,12 @@
 #include "weapons/WeaponsScript.h"
 
+#include "comun/Apuntado.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/SumaSegura.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
 #include "player/PlayerController.h"
-#include "weapons/Apuntado.h"
 #include "weapons/ArmasTabla.h"
-#include "weapons/AvisoPorEscena.h"
-#include "weapons/SumaSegura.h"
 #include "weapons/TextoDeCanvas.h"
 
 namespace caza {

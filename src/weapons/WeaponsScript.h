@@ -5,10 +5,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/physics/PhysicsLayers.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsLayers.h"
 
 namespace caza {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/render/Animator.h"
 #include "platform/core/Registry.h"
-#include "platform/scenario/Scenario.h"
 #include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/scenario/Scenario.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/scenario/Scenario.h"
 #include "platform/core/World.h"
+#include "platform/scenario/Scenario.h"
 
 namespace engine {
 namespace {

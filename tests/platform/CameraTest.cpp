@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/render/Camera.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Physics.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 
 namespace physics_test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/app/Platform.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "platform/assets/Music.h"
-#include "platform/audio/SoundLibrary.h"
 #include "platform/assets/Synth.h"
 #include "platform/assets/Wav.h"
+#include "platform/audio/SoundLibrary.h"
 
 namespace engine {
 namespace {

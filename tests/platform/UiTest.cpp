@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/World.h"
 
 namespace {
 

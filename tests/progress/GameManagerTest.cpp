@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "ProcesoNuevo.h"
+#include "comun/SoundManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/World.h"
 #include "progress/AdHooks.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "progress/SaveFormat.h"
 #include "ui/CanvasScript.h"
-#include "ui/SoundManager.h"
 
 namespace caza {
 namespace {

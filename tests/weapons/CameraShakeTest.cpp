@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
+#include "comun/CameraShake.h"
 #include "platform/core/World.h"
-#include "weapons/CameraShake.h"
+#include "platform/render/Camera.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // grenades and the damage of their zones, the muzzle flash.
 #include <gmock/gmock.h>
 
-#include "platform/render/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

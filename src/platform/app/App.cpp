@@ -9,9 +9,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/storage/Storage.h"
-#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 namespace {

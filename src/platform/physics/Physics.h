@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/core/World.h"
 
 class b2World;
 class b2ContactFilter;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -1,10 +1,10 @@
 #include "platform/physics/Rigidbody2D.h"
 
 #include "platform/core/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsInternal.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsInternal.h"
 
 namespace engine {
 namespace {

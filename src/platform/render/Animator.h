@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/Value.h"
 #include "platform/core/World.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 

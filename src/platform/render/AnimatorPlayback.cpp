@@ -2,9 +2,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/render/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 

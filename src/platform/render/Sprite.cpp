@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
-#include "platform/core/World.h"
 
 namespace engine {
 

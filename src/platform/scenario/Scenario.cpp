@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
-#include "platform/scenario/ScenarioInternal.h"
 #include "platform/core/World.h"
+#include "platform/scenario/ScenarioInternal.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/scenario/ScenarioInternal.h"
 #include "platform/storage/Storage.h"
-#include "platform/core/World.h"
 
 namespace engine {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Wav.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/core/Log.h"
 #include "platform/audio/SoundLibrary.h"
-#include "platform/assets/Wav.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace engine {

@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "platform/app/App.h"
-#include "platform/core/Log.h"
 #include "platform/app/Platform.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInternal.h"
-#include "platform/core/World.h"
 
 namespace engine {
 namespace {

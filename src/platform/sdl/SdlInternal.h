@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiElement.h"
-#include "platform/core/World.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/Camera.h"
-#include "platform/core/Log.h"
 #include "platform/assets/PixelArt.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlInternal.h"
 #include "platform/ui/Ui.h"
 

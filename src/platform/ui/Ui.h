@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiJoystick.h"
-#include "platform/core/World.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/ui/UiElement.h"
 #include "platform/core/Value.h"
+#include "platform/ui/UiElement.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Random.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/World.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
-#include "platform/storage/Storage.h"
 #include "platform/core/World.h"
+#include "platform/storage/Storage.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/render/Animator.h"
 #include "platform/core/InputMap.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
-#include "platform/core/Registry.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/World.h"
 
 namespace {
 

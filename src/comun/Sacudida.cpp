@@ -1,7 +1,7 @@
-#include "weapons/Sacudida.h"
+#include "comun/Sacudida.h"
 
-#include "weapons/AvisoPorEscena.h"
-#include "weapons/CameraShake.h"
+#include "comun/AvisoPorEscena.h"
+#include "comun/CameraShake.h"
 
 namespace caza {
 

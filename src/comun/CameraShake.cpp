@@ -1,4 +1,4 @@
-#include "weapons/CameraShake.h"
+#include "comun/CameraShake.h"
 
 #include "platform/core/World.h"
 

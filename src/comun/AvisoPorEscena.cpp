@@ -1,4 +1,4 @@
-#include "weapons/AvisoPorEscena.h"
+#include "comun/AvisoPorEscena.h"
 
 #include "platform/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "ui/SoundManager.h"
+#include "comun/SoundManager.h"
 
 #include <string>
 
