@@ -2,12 +2,11 @@
 
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
+#include "comun/Pantalla.h"
 #include "comun/Sacudida.h"
 #include "comun/SumaSegura.h"
 #include "platform/core/Log.h"
 #include "progress/GameManager.h"
-#include "ui/CanvasScript.h"
-#include "weapons/TextoDeCanvas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza {
@@ -108,10 +107,7 @@ void PlayerController::DanoPlayer(int32_t Dano) {
     ReactivaHurtPlayer();
   } else {
     Salud = 0;
-    if (engine::GameObject* controles =
-            ObjetoDelCanvas(&CanvasScript::Controles, "Controles", kQuien)) {
-      controles->SetActive(false);
-    }
+    MostrarEnPantalla(ElementoDePantalla::Controles, false, kQuien);
     speed = 0;
     if (engine::Animator* a = animator_.Get())
       a->SetTrigger("Death");
@@ -135,10 +131,7 @@ engine::Routine PlayerController::ReactivaHurtPlayer() {
 
 engine::Routine PlayerController::GameOver() {
   co_await engine::Wait(kValores.esperaGameOver);
-  if (engine::GameObject* panel =
-          ObjetoDelCanvas(&CanvasScript::PanelGameOver, "PanelGameOver", kQuien)) {
-    panel->SetActive(true);
-  }
+  MostrarEnPantalla(ElementoDePantalla::PanelGameOver, true, kQuien);
 }
 
 void PlayerController::RecuperaSalud(int32_t Cantidad) {
@@ -157,7 +150,7 @@ void PlayerController::UsaCuchillo() {
 }
 
 void PlayerController::MostrarSalud() const {
-  MostrarEnCanvas(&CanvasScript::SaludText, "SaludText", Salud, kQuien);
+  MostrarEnPantalla(TextoDePantalla::Salud, Salud, kQuien);
 }
 
 void PlayerController::Describe(engine::ClassBuilder<PlayerController>& c) {

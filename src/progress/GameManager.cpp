@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "comun/Pantalla.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/Escenas.h"
-#include "ui/CanvasScript.h"
 
 namespace caza {
 namespace {
@@ -79,17 +79,11 @@ void GameManager::OnFirstFrame() {
   GetWorld().targetFrameRate = kFotogramasPorSegundo;
   MonedasVisibles = Monedas;
   CargarDatos();
-  if (auto* contador = ElementoDelCanvas(&CanvasScript::ComputadorasHackeadasTotales,
-                                         "ComputadorasHackeadasTotales")) {
-    contador->text =
-        std::to_string(ComputadorasHackeadasTotales) + "/" + std::to_string(kMetaPlacasMadre);
-  }
-  if (ComputadorasHackeadasTotales >= kMetaPlacasMadre) {
-    if (auto* instrucciones = ElementoDelCanvas(&CanvasScript::InstruccionesDePlacasMadre,
-                                                "InstruccionesDePlacasMadre")) {
-      instrucciones->text = kMensajeMetaPlacasMadre;
-    }
-  }
+  EscribirEnCanvas(
+      TextoDePantalla::PlacasMadreTotales,
+      std::to_string(ComputadorasHackeadasTotales) + "/" + std::to_string(kMetaPlacasMadre));
+  if (ComputadorasHackeadasTotales >= kMetaPlacasMadre)
+    EscribirEnCanvas(TextoDePantalla::InstruccionesDePlacasMadre, kMensajeMetaPlacasMadre);
 }
 
 void GameManager::SumarMonedas(int32_t Cantidad) {
@@ -174,23 +168,17 @@ void GameManager::CargarEscena(Destino destino) {
 }
 
 void GameManager::EscribirMonedas() {
-  if (auto* texto = ElementoDelCanvas(&CanvasScript::MonedasText, "MonedasText")) {
-    texto->text = std::to_string(Monedas);
-  }
-  if (auto* texto = ElementoDelCanvas(&CanvasScript::MonedasTiendaText, "MonedasTiendaText")) {
-    texto->text = std::string(kPrefijoMonedasTienda) + std::to_string(Monedas);
-  }
+  EscribirEnCanvas(TextoDePantalla::Monedas, std::to_string(Monedas));
+  EscribirEnCanvas(TextoDePantalla::MonedasTienda,
+                   std::string(kPrefijoMonedasTienda) + std::to_string(Monedas));
 }
 
 void GameManager::MarcarAnunciosEliminados() {
-  if (auto* boton = ElementoDelCanvas(&CanvasScript::BotonComprarQuitarAnuncios,
-                                      "BotonComprarQuitarAnuncios")) {
-    boton->interactable = false;
+  if (Pantalla* pantalla = BuscarPantalla()) {
+    if (!pantalla->Habilitar(ElementoDePantalla::BotonComprarQuitarAnuncios, false))
+      AvisarFalta(NombreDe(ElementoDePantalla::BotonComprarQuitarAnuncios));
   }
-  if (auto* texto =
-          ElementoDelCanvas(&CanvasScript::TextoEliminarAnuncios, "TextoEliminarAnuncios")) {
-    texto->text = kTextoAnunciosEliminados;
-  }
+  EscribirEnCanvas(TextoDePantalla::EliminarAnuncios, kTextoAnunciosEliminados);
 }
 
 void GameManager::Guardar() {
@@ -201,18 +189,17 @@ void GameManager::Guardar() {
   }
 }
 
-template <class T>
-T* GameManager::ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento,
-                                  std::string_view nombre) {
-  CanvasScript* canvas = CanvasScript::canvasScript.Get();
-  if (!canvas) {
+Pantalla* GameManager::BuscarPantalla() {
+  Pantalla* pantalla = PantallaActual();
+  if (!pantalla)
     AvisarFalta("CanvasScript");
-    return nullptr;
-  }
-  T* encontrado = (canvas->*elemento).Get();
-  if (!encontrado)
-    AvisarFalta(nombre);
-  return encontrado;
+  return pantalla;
+}
+
+void GameManager::EscribirEnCanvas(TextoDePantalla que, std::string_view texto) {
+  Pantalla* pantalla = BuscarPantalla();
+  if (pantalla && !pantalla->Escribir(que, texto))
+    AvisarFalta(NombreDe(que));
 }
 
 void GameManager::AvisarFalta(std::string_view que) {

@@ -10,7 +10,8 @@
 
 namespace caza {
 
-class CanvasScript;
+class Pantalla;
+enum class TextoDePantalla;
 class CargarYGuardar;
 class InterstitialAdsMain;
 enum class ServicioAnuncio;  // which advertising service shows an interstitial
@@ -64,9 +65,10 @@ class GameManager : public engine::Component {
   void MarcarAnunciosEliminados();
   void Guardar();
   void MostrarInterstitial(ServicioAnuncio servicio);
-  /// The current canvas's element, or null after one debug line per scene naming what is missing.
-  template <class T>
-  T* ElementoDelCanvas(engine::Handle<T> CanvasScript::*elemento, std::string_view nombre);
+  /// The current canvas, or null after one debug line per scene.
+  Pantalla* BuscarPantalla();
+  /// Writes `texto` into the canvas text `que`; what is missing is said once per scene.
+  void EscribirEnCanvas(TextoDePantalla que, std::string_view texto);
   /// Logs that `que` is missing from this scene, once per game manager (so once per scene).
   void AvisarFalta(std::string_view que);
 };

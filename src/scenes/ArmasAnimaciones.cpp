@@ -44,24 +44,25 @@ AnimClip Estallido(const char* nombre, const std::string& zona) {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> ControladorProyectil(Tipo tipo, const std::string& arte,
+std::shared_ptr<const AnimatorController> ControladorProyectil(TipoProyectil tipo,
+                                                               const std::string& arte,
                                                                const std::string& zona) {
   switch (tipo) {
-    case Tipo::Bala: {
+    case TipoProyectil::Bala: {
       auto c = Base({{arte + "/fly", kImpacto}});
       c->Clip({"Choca", Impacto(arte), false});
       c->Transition({"", "Choca", {{"Choca"}}});
       return c;
     }
-    case Tipo::Escopeta:
+    case TipoProyectil::Escopeta:
       return Base({});  // the pellets carry the pictures
-    case Tipo::Cohete: {
+    case TipoProyectil::Cohete: {
       auto c = Base({{arte + "/fly0", kFotograma}, {arte + "/fly1", kFotograma}});
       c->Clip(Estallido("Choca", zona));
       c->Transition({"", "Choca", {{"Choca"}}});
       return c;
     }
-    case Tipo::Granada: {
+    case TipoProyectil::Granada: {
       auto c = Base({{arte + "/spin0", kFotograma}, {arte + "/spin1", kFotograma}});
       c->Clip(Estallido("ChocaExplota", zona));
       c->Transition({"", "ChocaExplota", {{"ChocaExplota"}}});

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "platform/render/Animator.h"
+#include "weapons/Proyectiles.h"
 
 namespace caza::escenas {
-
-/// The kinds of projectile, which decide their pictures and impact clips.
-enum class Tipo { Bala, Escopeta, Cohete, Granada };
 
 /// "Walk" (bool), "Hurt" and "Death" (triggers) over the player's frames.
 std::shared_ptr<const engine::AnimatorController> ControladorJugador();
@@ -16,7 +14,7 @@ std::shared_ptr<const engine::AnimatorController> ControladorJugador();
 std::shared_ptr<const engine::AnimatorController> ControladorCuchillo();
 /// A projectile of kind `tipo` drawn with the art `arte`: flight, then "Choca" or, for a
 /// grenade, "ChocaExplota"; the blasts switch on the child explosion zone `zona`.
-std::shared_ptr<const engine::AnimatorController> ControladorProyectil(Tipo tipo,
+std::shared_ptr<const engine::AnimatorController> ControladorProyectil(TipoProyectil tipo,
                                                                        const std::string& arte,
                                                                        const std::string& zona);
 /// A shotgun pellet: flight, "Choca", "Desaparece".

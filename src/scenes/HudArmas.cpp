@@ -65,27 +65,6 @@ constexpr Letras kLetras{56, 36, 84};
 // The tint of a locked weapon slot; the buttons take the shared palette.
 constexpr engine::Color kBloqueado{0.35f, 0.35f, 0.4f, 1};
 
-// The highlight images of weapons 1 to 5, and the wheel's icons.
-struct Casilla {
-  engine::Handle<engine::UiImage> CanvasScript::*resalte;
-  const char* nombreResalte;
-  const char* icono;
-  engine::ObjectHandle RuedaDeArmasScript::*boton;
-  engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None for the revolver.
-};
-constexpr Casilla kCasillas[] = {
-    {&CanvasScript::RevolverImage, "RevolverImage", "revolver", &RuedaDeArmasScript::Arma1,
-     nullptr},
-    {&CanvasScript::EscopetaImage, "EscopetaImage", "shotgun", &RuedaDeArmasScript::Arma2,
-     &RuedaDeArmasScript::Arma2Bloqueada},
-    {&CanvasScript::BazookaImage, "BazookaImage", "bazooka", &RuedaDeArmasScript::Arma3,
-     &RuedaDeArmasScript::Arma3Bloqueada},
-    {&CanvasScript::GrenadeLuncherImage, "GrenadeLuncherImage", "grenade_launcher",
-     &RuedaDeArmasScript::Arma4, &RuedaDeArmasScript::Arma4Bloqueada},
-    {&CanvasScript::MachinegunImage, "MachinegunImage", "machinegun", &RuedaDeArmasScript::Arma5,
-     &RuedaDeArmasScript::Arma5Bloqueada},
-};
-
 engine::UiAction AlCanvasScript(Lienzo& l, const char* operacion, engine::Value arg = {}) {
   return {&l.objeto, "CanvasScript", operacion, arg};
 }
@@ -99,24 +78,23 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
   auto* panel = rueda.Add<engine::UiPanel>();
   panel->Place(kSitios.rueda.ancla, kSitios.rueda.desplazamiento, kSitios.rueda.tamano);
   auto* script = rueda.Add<RuedaDeArmasScript>();
-  const float primera = -kRueda.paso * (std::size(kCasillas) - 1) / 2.0f;
-  for (size_t i = 0; i < std::size(kCasillas); ++i) {
-    const Casilla& c = kCasillas[i];
+  const float primera = -kRueda.paso * (kArmas.size() - 1) / 2.0f;
+  for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
     const Vec2 centro{primera + kRueda.paso * static_cast<float>(i), 0};
     const std::string nombre = "Arma" + std::to_string(fila.numero);
     engine::UiButton& boton =
         Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), {1, 1, 1, 1}, "weapon_slot");
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
-    Imagen(l, boton.Object(), nombre + "Icono", c.icono, Centrado({}, kRueda.icono));
-    script->*c.boton = &boton.Object();
+    Imagen(l, boton.Object(), nombre + "Icono", fila.icono, Centrado({}, kRueda.icono));
+    script->*fila.boton = &boton.Object();
 
     // The ring is drawn over its slot and lets the taps through.
     engine::UiImage& resalte =
-        Imagen(l, rueda, c.nombreResalte, "highlight", Centrado(centro, kRueda.resalte));
+        Imagen(l, rueda, fila.resalte, "highlight", Centrado(centro, kRueda.resalte));
     resalte.Object().SetActive(false);
-    l.canvas.*c.resalte = &resalte;
-    if (!c.bloqueo)
+    l.canvas.ImagenesDeArmas[i] = &resalte;
+    if (!fila.bloqueo)
       continue;
     // Locked until the shop says otherwise: the button is hidden under its overlay, which takes
     // the taps meant for it.
@@ -126,7 +104,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     bloqueo.blocksPointer = true;
     Imagen(l, bloqueo.Object(), nombre + "Candado", "lock", Centrado({}, kRueda.candado));
     bloqueo.Object().SetActive(!desbloqueadas);
-    script->*c.bloqueo = &bloqueo.Object();
+    script->*fila.bloqueo = &bloqueo.Object();
   }
 }
 

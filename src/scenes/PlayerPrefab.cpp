@@ -42,16 +42,6 @@ struct Orden {
 };
 constexpr Orden kOrden{2, 3, 4, 4};
 
-// The weapon art of weapons 1 to 5 and how far up its local axis the muzzle lies.
-struct ArteArma {
-  const char* imagen;
-  float boca;  ///< World units from the grip (the art's pivot) to the muzzle.
-};
-constexpr ArteArma kArteArmas[] = {
-    {"revolver", 0.5625f},        {"shotgun", 0.6875f},    {"bazooka", 0.6875f},
-    {"grenade_launcher", 0.625f}, {"machinegun", 0.6875f},
-};
-
 struct Sonidos {
   const char* plantillaCuchillo;
   const char* clipCuchillo;
@@ -100,9 +90,9 @@ WeaponsScript& Armas(engine::World& world, engine::GameObject& jugador, engine::
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
     engine::GameObject& arma = world.CreateObject(fila.arma, &padre);
-    Dibujo(arma, kArteArmas[i].imagen, kOrden.arma);
+    Dibujo(arma, fila.imagen, kOrden.arma);
     engine::GameObject& boca = world.CreateObject(fila.firePoint, &arma);
-    boca.SetLocalPosition({0, kArteArmas[i].boca, 0});
+    boca.SetLocalPosition({0, fila.boca, 0});
     arma.SetActive(false);
     armas->*fila.objeto = &arma;
     armas->*fila.puntoDeDisparo = &boca;

@@ -23,30 +23,6 @@ namespace {
 using engine::AnimatorController;
 using engine::Vec2;
 
-struct Proyectil {
-  Tipo tipo;
-  const char* arte;
-  Vec2 caja;  ///< Collider size, world units.
-  float speed;
-  float dano;
-  const char* sonido;  ///< Template of the firing sound.
-  const char* clip;
-};
-// One row per weapon, in weapon order.
-constexpr Proyectil kProyectiles[] = {
-    {Tipo::Bala, "bullet", {0.45f, 0.2f}, 14.0f, 10.0f, "SonidoRevolver", "revolver"},
-    {Tipo::Escopeta, "", {0.5f, 0.6f}, 9.0f, 30.0f, "SonidoEscopeta", "escopeta"},
-    {Tipo::Cohete, "rocket", {0.8f, 0.35f}, 10.0f, 60.0f, "SonidoBazooka", "bazooka"},
-    {Tipo::Granada,
-     "grenade",
-     {0.35f, 0.35f},
-     8.0f,
-     50.0f,
-     "SonidoGrenadeLuncher",
-     "grenade_launcher"},
-    {Tipo::Bala, "bullet", {0.45f, 0.2f}, 16.0f, 5.0f, "SonidoMachinegun", "machinegun"},
-};
-
 struct Explosion {
   const char* plantillaSonido;
   const char* clip;
@@ -104,7 +80,7 @@ void ZonaDeExplosion(engine::GameObject& raiz, Vec2 tamano) {
   zona.Add<ExplosionScript>()->Padre = &raiz;
 }
 
-void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
+void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p,
                         const std::shared_ptr<const AnimatorController>& controlador) {
   raiz.layer = engine::PhysicsLayers::Index("Projectile");
   raiz.SetLocalScale(kEscalaPlantilla);
@@ -122,14 +98,13 @@ void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
   bala->Dano = p.dano;
   bala->Speed = p.speed;
   bala->Sonido = PlantillaDeSonido(p.sonido, p.clip);
-  bala->EsEscopeta = p.tipo == Tipo::Escopeta;
-  bala->EsBazooka = p.tipo == Tipo::Cohete;
-  bala->EsGrenadeLuncher = p.tipo == Tipo::Granada;
-  if (bala->EsBazooka || bala->EsGrenadeLuncher) {
+  bala->tipo = p.tipo;
+  if (p.tipo == TipoProyectil::Cohete || p.tipo == TipoProyectil::Granada) {
     bala->SonidoExplosion = PlantillaDeSonido(kExplosion.plantillaSonido, kExplosion.clip);
-    ZonaDeExplosion(raiz, bala->EsBazooka ? kExplosion.zonaCohete : kExplosion.zonaGranada);
+    ZonaDeExplosion(
+        raiz, p.tipo == TipoProyectil::Cohete ? kExplosion.zonaCohete : kExplosion.zonaGranada);
   }
-  if (bala->EsEscopeta)
+  if (p.tipo == TipoProyectil::Escopeta)
     Perdigones(raiz, *bala);
 
   engine::GameObject& fogonazo = Hijo(raiz, "EfectoDisapro");
@@ -153,7 +128,7 @@ const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
   static const std::array<engine::TemplateRef, 5> plantillas = [] {
     std::array<engine::TemplateRef, 5> t{};
     for (size_t i = 0; i < kArmas.size(); ++i) {
-      const Proyectil p = kProyectiles[i];
+      const DisparoFila p = kArmas[i].disparo;
       auto controlador = ControladorProyectil(p.tipo, p.arte, kZona);
       t[i] = engine::Library::DefineTemplate(
           kArmas[i].plantilla,

@@ -42,11 +42,6 @@ GameManager* GameManagerActual(const char* accion) {
 
 void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
   c.Current("canvasScript", &CanvasScript::canvasScript)
-      .Field("Arma1RevolverSeleccionada", &CanvasScript::Arma1RevolverSeleccionada)
-      .Field("Arma2EscopetaSeleccionada", &CanvasScript::Arma2EscopetaSeleccionada)
-      .Field("Arma3BazookaSeleccionada", &CanvasScript::Arma3BazookaSeleccionada)
-      .Field("Arma4GrenadeLuncherSeleccionada", &CanvasScript::Arma4GrenadeLuncherSeleccionada)
-      .Field("Arma5MachinegunSeleccionada", &CanvasScript::Arma5MachinegunSeleccionada)
       .Field("NumeroDeMiniJuegoDefinido", &CanvasScript::NumeroDeMiniJuegoDefinido)
       .Field("NumeroDeMiniJuego", &CanvasScript::NumeroDeMiniJuego)
       .Field("Silenciar", &CanvasScript::Silenciar)
@@ -56,11 +51,6 @@ void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
       .Field("MonedasText", &CanvasScript::MonedasText)
       .Field("MonedasTiendaText", &CanvasScript::MonedasTiendaText)
       .Field("MunicionText", &CanvasScript::MunicionText)
-      .Field("RevolverImage", &CanvasScript::RevolverImage)
-      .Field("EscopetaImage", &CanvasScript::EscopetaImage)
-      .Field("BazookaImage", &CanvasScript::BazookaImage)
-      .Field("GrenadeLuncherImage", &CanvasScript::GrenadeLuncherImage)
-      .Field("MachinegunImage", &CanvasScript::MachinegunImage)
       .Field("Computador", &CanvasScript::Computador)
       .Field("BotonHack", &CanvasScript::BotonHack)
       .Field("IconosPantallaHack", &CanvasScript::IconosPantallaHack)

@@ -1,27 +1,38 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "comun/Pantalla.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
 
 /// The screen overlay of a scene: the texts, images, buttons and panels other components write,
 /// and the actions the canvas buttons invoke.
-class CanvasScript : public engine::Component {
+class CanvasScript : public engine::Component, public Pantalla {
  public:
   static void Describe(engine::ClassBuilder<CanvasScript>& c);
 
   // Class-level.
   static inline engine::Handle<CanvasScript> canvasScript;
-  static inline bool Arma1RevolverSeleccionada = true;
-  static inline bool Arma2EscopetaSeleccionada = false;
-  static inline bool Arma3BazookaSeleccionada = false;
-  static inline bool Arma4GrenadeLuncherSeleccionada = false;
-  static inline bool Arma5MachinegunSeleccionada = false;
+  /// The remembered weapon: one selection flag per weapon, in weapon order; the flags named
+  /// after the weapons are views of it.
+  static inline std::array<bool, kNumeroDeArmas> ArmasSeleccionadas = [] {
+    std::array<bool, kNumeroDeArmas> inicio{};
+    for (size_t i = 0; i < kNumeroDeArmas; ++i)
+      inicio[i] = kArmas[i].seleccionadaAlInicio;
+    return inicio;
+  }();
+  static inline bool& Arma1RevolverSeleccionada = ArmasSeleccionadas[0];
+  static inline bool& Arma2EscopetaSeleccionada = ArmasSeleccionadas[1];
+  static inline bool& Arma3BazookaSeleccionada = ArmasSeleccionadas[2];
+  static inline bool& Arma4GrenadeLuncherSeleccionada = ArmasSeleccionadas[3];
+  static inline bool& Arma5MachinegunSeleccionada = ArmasSeleccionadas[4];
   static inline bool NumeroDeMiniJuegoDefinido = false;
   static inline int32_t NumeroDeMiniJuego = 0;
   static inline bool Silenciar = false;
@@ -33,11 +44,9 @@ class CanvasScript : public engine::Component {
   engine::Handle<engine::UiText> MonedasText;
   engine::Handle<engine::UiText> MonedasTiendaText;
   engine::Handle<engine::UiText> MunicionText;
-  engine::Handle<engine::UiImage> RevolverImage;
-  engine::Handle<engine::UiImage> EscopetaImage;
-  engine::Handle<engine::UiImage> BazookaImage;
-  engine::Handle<engine::UiImage> GrenadeLuncherImage;
-  engine::Handle<engine::UiImage> MachinegunImage;
+  /// The highlight images of the weapons, in weapon order; each is also the field named in its
+  /// weapon's row (RevolverImage to MachinegunImage).
+  std::array<engine::Handle<engine::UiImage>, kNumeroDeArmas> ImagenesDeArmas;
   engine::ObjectHandle Computador;
   engine::Handle<engine::UiButton> BotonHack;
   engine::ObjectHandle IconosPantallaHack;
@@ -73,6 +82,11 @@ class CanvasScript : public engine::Component {
   void DesactivarBoolArmas();
   /// Selects again the remembered weapon: the first step of the canvas's first frame.
   void RestaurarArmaSeleccionada();
+
+  // What the lower layers show through the canvas.
+  bool Escribir(TextoDePantalla que, std::string_view texto) override;
+  bool Mostrar(ElementoDePantalla que, bool visible) override;
+  bool Habilitar(ElementoDePantalla que, bool disponible) override;
 
  protected:
   void OnCreate() override;

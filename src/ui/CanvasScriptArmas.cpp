@@ -1,6 +1,4 @@
 // The weapon buttons of the canvas: fire, knife, and the selection remembered across scenes.
-#include <array>
-
 #include "comun/AvisoPorEscena.h"
 #include "player/PlayerController.h"
 #include "ui/CanvasScript.h"
@@ -9,27 +7,14 @@
 namespace caza {
 namespace {
 
-struct Seleccion {
-  int32_t numero;
-  bool* bandera;
-  engine::Handle<engine::UiImage> CanvasScript::*imagen;
-};
-constexpr std::array<Seleccion, 5> kSelecciones{{
-    {1, &CanvasScript::Arma1RevolverSeleccionada, &CanvasScript::RevolverImage},
-    {2, &CanvasScript::Arma2EscopetaSeleccionada, &CanvasScript::EscopetaImage},
-    {3, &CanvasScript::Arma3BazookaSeleccionada, &CanvasScript::BazookaImage},
-    {4, &CanvasScript::Arma4GrenadeLuncherSeleccionada, &CanvasScript::GrenadeLuncherImage},
-    {5, &CanvasScript::Arma5MachinegunSeleccionada, &CanvasScript::MachinegunImage},
-}};
-
 constexpr const char* kQuien = "CanvasScript";
 
 WeaponsScript* Armas() {
   return Actual(WeaponsScript::weaponsScript, kQuien, "WeaponsScript");
 }
 
-void MostrarImagen(CanvasScript& canvas, const Seleccion& s, bool visible) {
-  if (engine::UiImage* imagen = (canvas.*s.imagen).Get())
+void MostrarImagen(CanvasScript& canvas, size_t indice, bool visible) {
+  if (engine::UiImage* imagen = canvas.ImagenesDeArmas[indice].Get())
     imagen->Object().SetActive(visible);
 }
 
@@ -39,6 +24,12 @@ const bool kRegistered =
 }  // namespace
 
 void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {
+  for (size_t i = 0; i < kNumeroDeArmas; ++i) {
+    c.Field(kArmas[i].seleccion, &ArmasSeleccionadas[i]);
+    c.View<engine::Handle<engine::UiImage>>(
+        kArmas[i].resalte, [i](const CanvasScript& s) { return s.ImagenesDeArmas[i]; },
+        [i](CanvasScript& s, engine::Handle<engine::UiImage> h) { s.ImagenesDeArmas[i] = h; });
+  }
   c.Operation("PlayerDispara", &CanvasScript::PlayerDispara)
       .Operation("PlayerSueltaDispara", &CanvasScript::PlayerSueltaDispara)
       .Operation("UsarElCuchillo", &CanvasScript::UsarElCuchillo)
@@ -47,26 +38,25 @@ void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {
 }
 
 void CanvasScript::DesactivarBoolArmas() {
-  for (const Seleccion& s : kSelecciones)
-    *s.bandera = false;
-  for (const Seleccion& s : kSelecciones)
-    MostrarImagen(*this, s, false);
+  ArmasSeleccionadas.fill(false);
+  for (size_t i = 0; i < kNumeroDeArmas; ++i)
+    MostrarImagen(*this, i, false);
 }
 
 void CanvasScript::RestaurarArmaSeleccionada() {
-  for (const Seleccion& s : kSelecciones) {
-    if (*s.bandera)
-      CambiarArma(s.numero);
+  for (size_t i = 0; i < kNumeroDeArmas; ++i) {
+    if (ArmasSeleccionadas[i])
+      CambiarArma(kArmas[i].numero);
   }
 }
 
 void CanvasScript::CambiarArma(int32_t NumeroArma) {
   DesactivarBoolArmas();
-  for (const Seleccion& s : kSelecciones) {
-    if (s.numero != NumeroArma)
+  for (size_t i = 0; i < kNumeroDeArmas; ++i) {
+    if (kArmas[i].numero != NumeroArma)
       continue;
-    MostrarImagen(*this, s, true);
-    *s.bandera = true;
+    MostrarImagen(*this, i, true);
+    ArmasSeleccionadas[i] = true;
     if (WeaponsScript* armas = Armas())
       armas->CambiarArma(NumeroArma);
   }

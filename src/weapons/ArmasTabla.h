@@ -1,45 +1,191 @@
 #pragma once
-// The five weapons: their numbers, the fields that hold their parts, and their fixed values.
+// The five weapons, one row each: number, names, fields, ammunition, fire interval, the art in
+// hand, the projectile, the wheel slot with its lock, and the canvas's selection flag.
 #include <array>
 #include <cstdint>
 
+#include "platform/core/Math.h"
+#include "weapons/Proyectiles.h"
+#include "weapons/RuedaDeArmasScript.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza {
 
+/// The projectile a weapon fires: its kind, its art and collider, its flight and its sound.
+struct DisparoFila {
+  TipoProyectil tipo;
+  const char* arte;    ///< Sprite of the flying projectile; empty for a shell (its pellets show).
+  engine::Vec2 caja;   ///< Collider size, world units.
+  float speed;         ///< World units per second.
+  float dano;          ///< "DanoEnemy" per hit.
+  const char* sonido;  ///< Template of the firing sound.
+  const char* clip;    ///< The firing sound's clip.
+};
+
 struct ArmaFila {
   int32_t numero;
-  const char* arma;       ///< Name of the weapon object and of its field.
-  const char* firePoint;  ///< Name of the fire point and of its field.
-  const char* plantilla;  ///< Name of the projectile template and of its field.
-  const char* municionNombre;
+  const char* arma;            ///< Name of the weapon object and of its field.
+  const char* firePoint;       ///< Name of the fire point and of its field.
+  const char* plantilla;       ///< Name of the projectile template and of its field.
+  const char* municionNombre;  ///< Name of the class-level ammunition field.
   engine::ObjectHandle WeaponsScript::*objeto;
   engine::ObjectHandle WeaponsScript::*puntoDeDisparo;
   engine::TemplateRef WeaponsScript::*proyectil;
   int32_t* municion;
-  int32_t municionInicial;
-  int32_t recargaPorCaja;  ///< Added by one ammunition box.
-  float intervalo;         ///< Seconds between shots.
+  int32_t municionInicial;  ///< What a fresh process holds.
+  int32_t recargaPorCaja;   ///< Added by one ammunition box.
+  float intervalo;          ///< Seconds between shots.
+  const char* imagen;       ///< The weapon's art in hand.
+  float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
+  DisparoFila disparo;
+  const char* icono;  ///< The wheel slot's icon.
+  engine::ObjectHandle RuedaDeArmasScript::*boton;
+  engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.
+  const char* seleccion;                              ///< The canvas's class-level selection flag.
+  bool seleccionadaAlInicio;
+  const char* resalte;  ///< The canvas's highlight image.
 };
 
 inline constexpr std::array<ArmaFila, 5> kArmas{{
-    {1, "Revolver", "RevolverFirePoint", "BulletRevolver", "MunicionRevolver",
-     &WeaponsScript::Revolver, &WeaponsScript::RevolverFirePoint, &WeaponsScript::BulletRevolver,
-     &WeaponsScript::MunicionRevolver, 300, 10, 0.25f},
-    {2, "Escopeta", "EscopetaFirePoint", "BulletEscopeta", "MunicionEscopeta",
-     &WeaponsScript::Escopeta, &WeaponsScript::EscopetaFirePoint, &WeaponsScript::BulletEscopeta,
-     &WeaponsScript::MunicionEscopeta, 150, 10, 0.4f},
-    {3, "Bazooka", "BazookaFirePoint", "BulletBazooka", "MunicionBazooka", &WeaponsScript::Bazooka,
-     &WeaponsScript::BazookaFirePoint, &WeaponsScript::BulletBazooka,
-     &WeaponsScript::MunicionBazooka, 50, 5, 0.7f},
-    {4, "GrenadeLuncher", "GrenadeLuncherFirePoint", "BulletGrenadeLuncher",
-     "MunicionGrenadeLuncher", &WeaponsScript::GrenadeLuncher,
-     &WeaponsScript::GrenadeLuncherFirePoint, &WeaponsScript::BulletGrenadeLuncher,
-     &WeaponsScript::MunicionGrenadeLuncher, 50, 5, 0.7f},
-    {5, "Machinegun", "MachinegunFirePoint", "BulletMachinegun", "MunicionMachinegun",
-     &WeaponsScript::Machinegun, &WeaponsScript::MachinegunFirePoint,
-     &WeaponsScript::BulletMachinegun, &WeaponsScript::MunicionMachinegun, 500, 50, 0.1f},
+    {.numero = 1,
+     .arma = "Revolver",
+     .firePoint = "RevolverFirePoint",
+     .plantilla = "BulletRevolver",
+     .municionNombre = "MunicionRevolver",
+     .objeto = &WeaponsScript::Revolver,
+     .puntoDeDisparo = &WeaponsScript::RevolverFirePoint,
+     .proyectil = &WeaponsScript::BulletRevolver,
+     .municion = &WeaponsScript::MunicionRevolver,
+     .municionInicial = 300,
+     .recargaPorCaja = 10,
+     .intervalo = 0.25f,
+     .imagen = "revolver",
+     .boca = 0.5625f,
+     .disparo = {.tipo = TipoProyectil::Bala,
+                 .arte = "bullet",
+                 .caja = {0.45f, 0.2f},
+                 .speed = 14.0f,
+                 .dano = 10.0f,
+                 .sonido = "SonidoRevolver",
+                 .clip = "revolver"},
+     .icono = "revolver",
+     .boton = &RuedaDeArmasScript::Arma1,
+     .bloqueo = nullptr,
+     .seleccion = "Arma1RevolverSeleccionada",
+     .seleccionadaAlInicio = true,
+     .resalte = "RevolverImage"},
+    {.numero = 2,
+     .arma = "Escopeta",
+     .firePoint = "EscopetaFirePoint",
+     .plantilla = "BulletEscopeta",
+     .municionNombre = "MunicionEscopeta",
+     .objeto = &WeaponsScript::Escopeta,
+     .puntoDeDisparo = &WeaponsScript::EscopetaFirePoint,
+     .proyectil = &WeaponsScript::BulletEscopeta,
+     .municion = &WeaponsScript::MunicionEscopeta,
+     .municionInicial = 150,
+     .recargaPorCaja = 10,
+     .intervalo = 0.4f,
+     .imagen = "shotgun",
+     .boca = 0.6875f,
+     .disparo = {.tipo = TipoProyectil::Escopeta,
+                 .arte = "",
+                 .caja = {0.5f, 0.6f},
+                 .speed = 9.0f,
+                 .dano = 30.0f,
+                 .sonido = "SonidoEscopeta",
+                 .clip = "escopeta"},
+     .icono = "shotgun",
+     .boton = &RuedaDeArmasScript::Arma2,
+     .bloqueo = &RuedaDeArmasScript::Arma2Bloqueada,
+     .seleccion = "Arma2EscopetaSeleccionada",
+     .seleccionadaAlInicio = false,
+     .resalte = "EscopetaImage"},
+    {.numero = 3,
+     .arma = "Bazooka",
+     .firePoint = "BazookaFirePoint",
+     .plantilla = "BulletBazooka",
+     .municionNombre = "MunicionBazooka",
+     .objeto = &WeaponsScript::Bazooka,
+     .puntoDeDisparo = &WeaponsScript::BazookaFirePoint,
+     .proyectil = &WeaponsScript::BulletBazooka,
+     .municion = &WeaponsScript::MunicionBazooka,
+     .municionInicial = 50,
+     .recargaPorCaja = 5,
+     .intervalo = 0.7f,
+     .imagen = "bazooka",
+     .boca = 0.6875f,
+     .disparo = {.tipo = TipoProyectil::Cohete,
+                 .arte = "rocket",
+                 .caja = {0.8f, 0.35f},
+                 .speed = 10.0f,
+                 .dano = 60.0f,
+                 .sonido = "SonidoBazooka",
+                 .clip = "bazooka"},
+     .icono = "bazooka",
+     .boton = &RuedaDeArmasScript::Arma3,
+     .bloqueo = &RuedaDeArmasScript::Arma3Bloqueada,
+     .seleccion = "Arma3BazookaSeleccionada",
+     .seleccionadaAlInicio = false,
+     .resalte = "BazookaImage"},
+    {.numero = 4,
+     .arma = "GrenadeLuncher",
+     .firePoint = "GrenadeLuncherFirePoint",
+     .plantilla = "BulletGrenadeLuncher",
+     .municionNombre = "MunicionGrenadeLuncher",
+     .objeto = &WeaponsScript::GrenadeLuncher,
+     .puntoDeDisparo = &WeaponsScript::GrenadeLuncherFirePoint,
+     .proyectil = &WeaponsScript::BulletGrenadeLuncher,
+     .municion = &WeaponsScript::MunicionGrenadeLuncher,
+     .municionInicial = 50,
+     .recargaPorCaja = 5,
+     .intervalo = 0.7f,
+     .imagen = "grenade_launcher",
+     .boca = 0.625f,
+     .disparo = {.tipo = TipoProyectil::Granada,
+                 .arte = "grenade",
+                 .caja = {0.35f, 0.35f},
+                 .speed = 8.0f,
+                 .dano = 50.0f,
+                 .sonido = "SonidoGrenadeLuncher",
+                 .clip = "grenade_launcher"},
+     .icono = "grenade_launcher",
+     .boton = &RuedaDeArmasScript::Arma4,
+     .bloqueo = &RuedaDeArmasScript::Arma4Bloqueada,
+     .seleccion = "Arma4GrenadeLuncherSeleccionada",
+     .seleccionadaAlInicio = false,
+     .resalte = "GrenadeLuncherImage"},
+    {.numero = 5,
+     .arma = "Machinegun",
+     .firePoint = "MachinegunFirePoint",
+     .plantilla = "BulletMachinegun",
+     .municionNombre = "MunicionMachinegun",
+     .objeto = &WeaponsScript::Machinegun,
+     .puntoDeDisparo = &WeaponsScript::MachinegunFirePoint,
+     .proyectil = &WeaponsScript::BulletMachinegun,
+     .municion = &WeaponsScript::MunicionMachinegun,
+     .municionInicial = 500,
+     .recargaPorCaja = 50,
+     .intervalo = 0.1f,
+     .imagen = "machinegun",
+     .boca = 0.6875f,
+     .disparo = {.tipo = TipoProyectil::Bala,
+                 .arte = "bullet",
+                 .caja = {0.45f, 0.2f},
+                 .speed = 16.0f,
+                 .dano = 5.0f,
+                 .sonido = "SonidoMachinegun",
+                 .clip = "machinegun"},
+     .icono = "machinegun",
+     .boton = &RuedaDeArmasScript::Arma5,
+     .bloqueo = &RuedaDeArmasScript::Arma5Bloqueada,
+     .seleccion = "Arma5MachinegunSeleccionada",
+     .seleccionadaAlInicio = false,
+     .resalte = "MachinegunImage"},
 }};
+
+/// The number of weapons.
+inline constexpr size_t kNumeroDeArmas = kArmas.size();
 
 /// The weapon that fires again while the button is held (burst mode).
 inline constexpr int32_t kArmaDeRafaga = 5;

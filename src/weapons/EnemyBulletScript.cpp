@@ -29,6 +29,20 @@ constexpr size_t kPerdigones = 6;
 constexpr engine::Vec3 kEscalaExplosion{1.5f, 1.5f, 0};
 constexpr const char* kQuien = "EnemyBulletScript";
 
+// The kind flags of scene data: setting one makes the projectile that kind, clearing the one it
+// is makes it a plain bullet.
+template <TipoProyectil T>
+bool EsDeTipo(const EnemyBulletScript& b) {
+  return b.tipo == T;
+}
+template <TipoProyectil T>
+void PonerTipo(EnemyBulletScript& b, bool valor) {
+  if (valor)
+    b.tipo = T;
+  else if (b.tipo == T)
+    b.tipo = TipoProyectil::Bala;
+}
+
 }  // namespace
 
 void EnemyBulletScript::OnCreate() {
@@ -58,7 +72,7 @@ void EnemyBulletScript::OnFirstFrame() {
     fogonazo->SetActive(true);
     fogonazo->SetParent(nullptr);
   }
-  if (EsEscopeta)
+  if (tipo == TipoProyectil::Escopeta)
     TiempoDesapareceEscopeta();
   Object().Remove(kVida.proyectil);
   if (fogonazo)
@@ -127,45 +141,31 @@ void EnemyBulletScript::Explosion() const {
 // The two tags are tested one after the other; anything else is ignored.
 void EnemyBulletScript::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
-  const bool apuntado = !SinObtetivo;
-  if (otro.tag == "Enemy") {
-    if (apuntado && rb)
-      rb->SetVelocity({0, 0});
-    if (EsGrenadeLuncher) {
-      Pegarse(otro);
-    } else if (!EsBazooka) {
-      otro.Send("DanoEnemy", Dano);
-      Detener();
-      Disparo("Choca");
-    }
-    if (EsBazooka) {
-      Detener();
-      Disparo("Choca");
-      PedirSacudida(kQuien);
-      Explosion();
-    }
-    if (EsEscopeta) {
-      StopAllRoutines();
-      ChocaBulletsEscopeta();
-    }
+  const ReaccionesDeProyectil& reacciones = ReaccionesDe(tipo);
+  if (otro.tag == "Enemy")
+    Reaccionar(reacciones.alEnemigo, otro, true);
+  if (otro.tag == "Ground")
+    Reaccionar(reacciones.alSuelo, otro, false);
+}
+
+void EnemyBulletScript::Reaccionar(const Reaccion& r, engine::GameObject& otro, bool esEnemigo) {
+  if (!SinObtetivo && rb)
+    rb->SetVelocity({0, 0});
+  if (r.sePega)
+    Pegarse(otro);
+  if (r.dana && esEnemigo)
+    otro.Send("DanoEnemy", Dano);
+  if (r.choca) {
+    Detener();
+    Disparo("Choca");
   }
-  if (otro.tag == "Ground") {
-    if (apuntado && rb)
-      rb->SetVelocity({0, 0});
-    if (!EsGrenadeLuncher) {
-      Detener();
-      Disparo("Choca");
-    }
-    if (EsGrenadeLuncher)
-      Pegarse(otro);
-    if (EsEscopeta) {
-      StopAllRoutines();
-      ChocaBulletsEscopeta();
-    }
-    if (EsBazooka) {
-      PedirSacudida(kQuien);
-      Explosion();
-    }
+  if (r.explota) {
+    PedirSacudida(kQuien);
+    Explosion();
+  }
+  if (r.perdigones) {
+    StopAllRoutines();
+    ChocaBulletsEscopeta();
   }
 }
 
@@ -188,9 +188,11 @@ void EnemyBulletScript::Describe(engine::ClassBuilder<EnemyBulletScript>& c) {
       .Field("Speed", &EnemyBulletScript::Speed)
       .Field("direction", &EnemyBulletScript::direction)
       .Field("SinObtetivo", &EnemyBulletScript::SinObtetivo)
-      .Field("EsEscopeta", &EnemyBulletScript::EsEscopeta)
-      .Field("EsBazooka", &EnemyBulletScript::EsBazooka)
-      .Field("EsGrenadeLuncher", &EnemyBulletScript::EsGrenadeLuncher)
+      .View<bool>("EsEscopeta", EsDeTipo<TipoProyectil::Escopeta>,
+                  PonerTipo<TipoProyectil::Escopeta>)
+      .View<bool>("EsBazooka", EsDeTipo<TipoProyectil::Cohete>, PonerTipo<TipoProyectil::Cohete>)
+      .View<bool>("EsGrenadeLuncher", EsDeTipo<TipoProyectil::Granada>,
+                  PonerTipo<TipoProyectil::Granada>)
       .Field("SonidoExplosion", &EnemyBulletScript::SonidoExplosion)
       .Field("BalasEscopeta", &EnemyBulletScript::BalasEscopeta)
       .Field("CountExplo", &EnemyBulletScript::CountExplo)

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
+#include "weapons/Proyectiles.h"
 
 namespace caza {
 
@@ -27,9 +28,9 @@ class EnemyBulletScript : public engine::Component {
   float Speed = 0;
   engine::Vec2 direction;
   bool SinObtetivo = false;
-  bool EsEscopeta = false;
-  bool EsBazooka = false;
-  bool EsGrenadeLuncher = false;
+  /// What kind of projectile this is; the fields EsEscopeta, EsBazooka and EsGrenadeLuncher are
+  /// views of it.
+  TipoProyectil tipo = TipoProyectil::Bala;
   engine::TemplateRef SonidoExplosion = nullptr;
   std::vector<engine::ObjectHandle> BalasEscopeta;
 
@@ -49,6 +50,7 @@ class EnemyBulletScript : public engine::Component {
   void OnTriggerBegin(engine::Collider& other) override;
 
  private:
+  void Reaccionar(const Reaccion& r, engine::GameObject& otro, bool esEnemigo);
   void Disparo(const char* trigger);
   void Perdigones(const char* trigger);
   void Detener();

@@ -1,23 +1,10 @@
 #include "weapons/RuedaDeArmasScript.h"
 
-#include <array>
-
 #include "platform/core/GameObject.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
 namespace {
-
-struct Candado {
-  int32_t numero;
-  engine::ObjectHandle RuedaDeArmasScript::*boton;
-  engine::ObjectHandle RuedaDeArmasScript::*bloqueo;
-};
-constexpr std::array<Candado, 4> kCandados{{
-    {2, &RuedaDeArmasScript::Arma2, &RuedaDeArmasScript::Arma2Bloqueada},
-    {3, &RuedaDeArmasScript::Arma3, &RuedaDeArmasScript::Arma3Bloqueada},
-    {4, &RuedaDeArmasScript::Arma4, &RuedaDeArmasScript::Arma4Bloqueada},
-    {5, &RuedaDeArmasScript::Arma5, &RuedaDeArmasScript::Arma5Bloqueada},
-}};
 
 const bool kRegistered =
     engine::RegisterClass<RuedaDeArmasScript>("RuedaDeArmasScript", RuedaDeArmasScript::Describe);
@@ -43,14 +30,14 @@ void RuedaDeArmasScript::OnCreate() {
 }
 
 void RuedaDeArmasScript::VerificarArmasCompradas(int32_t Numero) {
-  for (const Candado& c : kCandados) {
-    if (c.numero != Numero)
-      continue;
-    if (engine::GameObject* boton = (this->*c.boton).Get())
-      boton->SetActive(true);
-    if (engine::GameObject* bloqueo = (this->*c.bloqueo).Get())
-      bloqueo->SetActive(false);
-  }
+  // Only a weapon that can be locked can be unlocked: the revolver's button is never touched.
+  const ArmaFila* fila = FilaDeArma(Numero);
+  if (!fila || !fila->bloqueo)
+    return;
+  if (engine::GameObject* boton = (this->*fila->boton).Get())
+    boton->SetActive(true);
+  if (engine::GameObject* bloqueo = (this->*fila->bloqueo).Get())
+    bloqueo->SetActive(false);
 }
 
 }  // namespace caza

@@ -2,12 +2,11 @@
 
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
+#include "comun/Pantalla.h"
 #include "comun/SumaSegura.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
-#include "player/PlayerController.h"
 #include "weapons/ArmasTabla.h"
-#include "weapons/TextoDeCanvas.h"
 
 namespace caza {
 namespace {
@@ -108,10 +107,9 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
     MostrarMunicion(*fila);
   }
   if (!TargetTransform) {
-    if (PlayerController* player =
-            Actual(PlayerController::playerController, kQuien, "PlayerController")) {
-      player->Flip();
-    }
+    // The facing is the player's; reached by name, since the player is built on the weapons.
+    if (engine::Component* player = ActualDeClase("PlayerController", kQuien))
+      engine::Registry::Invoke(player->Object(), "PlayerController", "Flip");
   }
 }
 
@@ -142,7 +140,7 @@ const ArmaFila* WeaponsScript::FilaActiva() const {
 }
 
 void WeaponsScript::MostrarMunicion(const ArmaFila& fila) const {
-  MostrarEnCanvas(&CanvasScript::MunicionText, "MunicionText", *fila.municion, kQuien);
+  MostrarEnPantalla(TextoDePantalla::Municion, *fila.municion, kQuien);
 }
 
 void WeaponsScript::RestarMunicion() {

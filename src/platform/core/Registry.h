@@ -165,6 +165,22 @@ class ClassBuilder {
     info_.fields[name] = std::move(a);
     return *this;
   }
+  /// An instance field that is a view of other state: `get` reads it, `set` writes it.
+  template <class F>
+  ClassBuilder& View(const std::string& name, std::function<F(const T&)> get,
+                     std::function<void(T&, F)> set) {
+    FieldAccess a;
+    a.read = [get](Component* c) { return FieldTraits<F>::Read(get(*static_cast<T*>(c))); };
+    a.write = [set](Component* c, std::string_view t) {
+      F valor{};
+      if (!FieldTraits<F>::Parse(t, valor))
+        return false;
+      set(*static_cast<T*>(c), std::move(valor));
+      return true;
+    };
+    info_.fields[name] = std::move(a);
+    return *this;
+  }
   /// A class-level field.
   template <class F>
   ClassBuilder& Field(const std::string& name, F* global) {

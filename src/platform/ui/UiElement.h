@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Sprite.h"
 
 namespace engine {
 

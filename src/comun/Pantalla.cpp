@@ -1,0 +1,81 @@
+#include "comun/Pantalla.h"
+
+#include <array>
+#include <string>
+
+#include "comun/AvisoPorEscena.h"
+#include "platform/core/Component.h"
+
+namespace caza {
+namespace {
+
+// The canvas class that implements the interface, reached through its current instance.
+constexpr std::string_view kClaseDelCanvas = "CanvasScript";
+
+struct NombreDeTexto {
+  TextoDePantalla texto;
+  std::string_view campo;
+};
+constexpr std::array<NombreDeTexto, 7> kTextos{{
+    {TextoDePantalla::Monedas, "MonedasText"},
+    {TextoDePantalla::MonedasTienda, "MonedasTiendaText"},
+    {TextoDePantalla::Salud, "SaludText"},
+    {TextoDePantalla::Municion, "MunicionText"},
+    {TextoDePantalla::PlacasMadreTotales, "ComputadorasHackeadasTotales"},
+    {TextoDePantalla::InstruccionesDePlacasMadre, "InstruccionesDePlacasMadre"},
+    {TextoDePantalla::EliminarAnuncios, "TextoEliminarAnuncios"},
+}};
+
+struct NombreDeElemento {
+  ElementoDePantalla elemento;
+  std::string_view campo;
+};
+constexpr std::array<NombreDeElemento, 3> kElementos{{
+    {ElementoDePantalla::Controles, "Controles"},
+    {ElementoDePantalla::PanelGameOver, "PanelGameOver"},
+    {ElementoDePantalla::BotonComprarQuitarAnuncios, "BotonComprarQuitarAnuncios"},
+}};
+
+void FaltaEnElCanvas(std::string_view quien, std::string_view nombre) {
+  AvisoPorEscena(std::string(quien) + ": the canvas has no " + std::string(nombre));
+}
+
+}  // namespace
+
+std::string_view NombreDe(TextoDePantalla texto) {
+  for (const NombreDeTexto& t : kTextos) {
+    if (t.texto == texto)
+      return t.campo;
+  }
+  return "?";
+}
+
+std::string_view NombreDe(ElementoDePantalla elemento) {
+  for (const NombreDeElemento& e : kElementos) {
+    if (e.elemento == elemento)
+      return e.campo;
+  }
+  return "?";
+}
+
+Pantalla* PantallaActual() {
+  return dynamic_cast<Pantalla*>(ActualDeClase(kClaseDelCanvas));
+}
+
+void MostrarEnPantalla(TextoDePantalla que, int32_t valor, std::string_view quien) {
+  Pantalla* pantalla = dynamic_cast<Pantalla*>(ActualDeClase(kClaseDelCanvas, quien));
+  if (!pantalla)
+    return;
+  if (!pantalla->Escribir(que, std::to_string(valor)))
+    FaltaEnElCanvas(quien, NombreDe(que));
+}
+
+void MostrarEnPantalla(ElementoDePantalla que, bool visible, std::string_view quien) {
+  Pantalla* pantalla = dynamic_cast<Pantalla*>(ActualDeClase(kClaseDelCanvas, quien));
+  if (!pantalla)
+    return;
+  if (!pantalla->Mostrar(que, visible))
+    FaltaEnElCanvas(quien, NombreDe(que));
+}
+
+}  // namespace caza

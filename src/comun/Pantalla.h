@@ -1,0 +1,54 @@
+#pragma once
+// What the scene's canvas shows, as the game's lower layers tell it: the coin, health,
+// ammunition and motherboard texts and a few elements to show or hide. The canvas of the ui layer
+// implements it; nothing below the ui layer knows the canvas's own class.
+#include <cstdint>
+#include <string_view>
+
+namespace caza {
+
+/// The texts the lower layers write.
+enum class TextoDePantalla {
+  Monedas,
+  MonedasTienda,
+  Salud,
+  Municion,
+  PlacasMadreTotales,
+  InstruccionesDePlacasMadre,
+  EliminarAnuncios,
+};
+
+/// The elements the lower layers show, hide or switch off.
+enum class ElementoDePantalla {
+  Controles,
+  PanelGameOver,
+  BotonComprarQuitarAnuncios,
+};
+
+/// The name of the canvas field behind a text or an element, for diagnostics.
+std::string_view NombreDe(TextoDePantalla texto);
+std::string_view NombreDe(ElementoDePantalla elemento);
+
+class Pantalla {
+ public:
+  /// Shows `texto` in the canvas text `que`; false when this canvas has no such text.
+  virtual bool Escribir(TextoDePantalla que, std::string_view texto) = 0;
+  /// Shows or hides the element `que`; false when this canvas has no such element.
+  virtual bool Mostrar(ElementoDePantalla que, bool visible) = 0;
+  /// Makes the button `que` answer presses or not; false when this canvas has no such button.
+  virtual bool Habilitar(ElementoDePantalla que, bool disponible) = 0;
+
+ protected:
+  ~Pantalla() = default;
+};
+
+/// The current canvas, or null when the scene has none (or it is gone).
+Pantalla* PantallaActual();
+
+/// Writes `valor` as plain decimal digits into the current canvas's text `que`. Without a canvas,
+/// or without that text, one debug line per scene names `quien`.
+void MostrarEnPantalla(TextoDePantalla que, int32_t valor, std::string_view quien);
+/// Shows or hides the current canvas's element `que`; diagnostics as for MostrarEnPantalla.
+void MostrarEnPantalla(ElementoDePantalla que, bool visible, std::string_view quien);
+
+}  // namespace caza

@@ -1,0 +1,79 @@
+// What the canvas shows on behalf of the lower layers: each text and element of the interface is
+// one of the canvas's own fields.
+#include <array>
+#include <string>
+
+#include "platform/ui/UiButton.h"
+#include "ui/CanvasScript.h"
+
+namespace caza {
+namespace {
+
+struct CampoDeTexto {
+  TextoDePantalla texto;
+  engine::Handle<engine::UiText> CanvasScript::*campo;
+};
+constexpr std::array<CampoDeTexto, 7> kTextos{{
+    {TextoDePantalla::Monedas, &CanvasScript::MonedasText},
+    {TextoDePantalla::MonedasTienda, &CanvasScript::MonedasTiendaText},
+    {TextoDePantalla::Salud, &CanvasScript::SaludText},
+    {TextoDePantalla::Municion, &CanvasScript::MunicionText},
+    {TextoDePantalla::PlacasMadreTotales, &CanvasScript::ComputadorasHackeadasTotales},
+    {TextoDePantalla::InstruccionesDePlacasMadre, &CanvasScript::InstruccionesDePlacasMadre},
+    {TextoDePantalla::EliminarAnuncios, &CanvasScript::TextoEliminarAnuncios},
+}};
+
+struct CampoDeObjeto {
+  ElementoDePantalla elemento;
+  engine::ObjectHandle CanvasScript::*campo;
+};
+constexpr std::array<CampoDeObjeto, 2> kObjetos{{
+    {ElementoDePantalla::Controles, &CanvasScript::Controles},
+    {ElementoDePantalla::PanelGameOver, &CanvasScript::PanelGameOver},
+}};
+
+engine::GameObject* Objeto(CanvasScript& canvas, ElementoDePantalla que) {
+  if (que == ElementoDePantalla::BotonComprarQuitarAnuncios) {
+    engine::UiButton* boton = canvas.BotonComprarQuitarAnuncios.Get();
+    return boton ? &boton->Object() : nullptr;
+  }
+  for (const CampoDeObjeto& o : kObjetos) {
+    if (o.elemento == que)
+      return (canvas.*o.campo).Get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CanvasScript::Escribir(TextoDePantalla que, std::string_view texto) {
+  for (const CampoDeTexto& t : kTextos) {
+    if (t.texto != que)
+      continue;
+    engine::UiText* campo = (this->*t.campo).Get();
+    if (!campo)
+      return false;
+    campo->text = std::string(texto);
+    return true;
+  }
+  return false;
+}
+
+bool CanvasScript::Mostrar(ElementoDePantalla que, bool visible) {
+  engine::GameObject* objeto = Objeto(*this, que);
+  if (!objeto)
+    return false;
+  objeto->SetActive(visible);
+  return true;
+}
+
+bool CanvasScript::Habilitar(ElementoDePantalla que, bool disponible) {
+  engine::GameObject* objeto = Objeto(*this, que);
+  engine::UiButton* boton = objeto ? objeto->Get<engine::UiButton>() : nullptr;
+  if (!boton)
+    return false;
+  boton->interactable = disponible;
+  return true;
+}
+
+}  // namespace caza
