@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Library.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 

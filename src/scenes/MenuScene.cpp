@@ -1,5 +1,6 @@
 // The menu: play, buy the advert removal, delete the saved game (after a confirmation), mute,
 // privacy policy and quit; the coin balance and the motherboard goal.
+#include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"

@@ -1,6 +1,7 @@
 // The three levels, one shared layout for now: the game manager, the sound manager, the camera
 // with its shake, the HUD with the coin balance and the pause panel, the level music and the
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
+#include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -2,6 +2,7 @@
 // that holds it. A copy plays its clip once and removes itself.
 #include "comun/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Library.h"
 #include "platform/core/World.h"
 #include "scenes/SceneParts.h"
 

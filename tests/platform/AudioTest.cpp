@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Library.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"

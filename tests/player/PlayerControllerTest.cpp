@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/Library.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/UiJoystick.h"
 #include "player/CuchilloScript.h"

@@ -13,6 +13,7 @@
 
 #include "ProcesoNuevo.h"
 #include "comun/SoundManager.h"
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"

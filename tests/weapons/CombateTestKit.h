@@ -15,6 +15,7 @@
 #include "comun/CameraShake.h"
 #include "enemies/DianaScript.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/Library.h"
 #include "platform/ui/Ui.h"
 #include "weapons/CombateTestKit.h"
 

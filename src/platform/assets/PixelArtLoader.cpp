@@ -2,6 +2,7 @@
 
 #include "platform/assets/PixelArt.h"
 #include "platform/assets/TextScan.h"
+#include "platform/core/Library.h"
 
 namespace engine {
 

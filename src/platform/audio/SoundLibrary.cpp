@@ -6,6 +6,7 @@
 
 #include "platform/assets/Music.h"
 #include "platform/assets/TextScan.h"
+#include "platform/core/Library.h"
 
 namespace engine {
 

@@ -1,3 +1,5 @@
+#include "platform/core/Library.h"
+
 #include <map>
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Library.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"

@@ -2,6 +2,7 @@
 // up and down), the level floor, the shaking camera and the weapon HUD, so every weapon can be
 // fired with its own projectile, sound and shake.
 #include "enemies/DianaScript.h"
+#include "platform/core/Library.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"

@@ -1,5 +1,6 @@
 // A scene for trying the computer screen's animations: "Hackear" starts the icons' progress bar,
 // "Terminar" stops it and fires the hack button's "Normal".
+#include "platform/core/Library.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"

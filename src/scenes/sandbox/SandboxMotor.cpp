@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/InputMap.h"
+#include "platform/core/Library.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
