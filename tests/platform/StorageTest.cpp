@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,47 @@ TEST_F(StorageTest, CreatedFileAppearsOnlyWhenClosed) {
     dropped.Write(BytesOf("nuevo"));
   }
   EXPECT_EQ(Read(path), BytesOf("abcdef"));
+}
+
+// An empty XDG_DATA_HOME counts as unset: the per-user directory is under ~/.local/share, never
+// at the root of the file system.
+TEST_F(StorageTest, PerUserDataDirFollowsXdgDataHome) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+    const char* v = std::getenv(name);
+    saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+  }
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdg;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"unset", std::nullopt, Path("casa/.local/share/Cazaplacas/Cazaplacas")},
+      {"empty", "", Path("casa/.local/share/Cazaplacas/Cazaplacas")},
+      {"set", Path("xdg"), Path("xdg/Cazaplacas/Cazaplacas")},
+  };
+  ::setenv("HOME", Path("casa").c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.xdg)
+      ::setenv("XDG_DATA_HOME", c.xdg->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(Storage::SetDataDir(""));
+    EXPECT_EQ(Storage::DataDir(), c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+  }
+  for (const Saved& s : saved) {
+    if (s.value)
+      ::setenv(s.name, s.value->c_str(), 1);
+    else
+      ::unsetenv(s.name);
+  }
 }
 
 }  // namespace
