@@ -75,7 +75,7 @@ FileResult ResolveLinks(const std::string& path, std::string& target) {
 void ReportLinkOnce(const std::string& path, const std::string& target) {
   static std::set<std::pair<std::string, std::string>> reported;
   if (reported.emplace(path, target).second)
-    LogInfo(path, " is a symbolic link: saving to the file it points to, ", target);
+    LogWarn(path, " is a symbolic link: saving to the file it points to, ", target);
 }
 
 bool HoldsExactly(const std::string& path, std::span<const uint8_t> bytes) {
