@@ -1,6 +1,7 @@
 // Cost of saving the main file: one save is a whole-file write through a temporary file
-// (create, write, flush to disk, rename over the old file). A coin burst saves once per coin,
-// so the question is whether ten saves fit inside one frame at 120 frames per second.
+// (create, write, flush to disk, rename over the old file, flush the directory). A coin burst
+// saves once per coin, so the question is whether ten saves fit inside one frame at 120 frames
+// per second. A save of values the file already holds writes nothing.
 //
 // Both benchmarks time every save (or burst) on its own and report the median and the 99th
 // percentile as counters, in microseconds, beside the frame budget. They write into a fresh
@@ -76,6 +77,25 @@ void BM_SaveMainFile(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveMainFile)->Iterations(kSaves)->Unit(benchmark::kMicrosecond);
+
+// A save of the values already in the file, as when nothing changed since the last save.
+void BM_SaveUnchangedMainFile(benchmark::State& state) {
+  const auto dir = FreshDir("same");
+  const std::string path = engine::Storage::PathOf("/datos.dat");
+  const std::vector<std::uint8_t> bytes = caza::EncodeSave(caza::MainSaveData{250, false, 37});
+  std::vector<double> micros;
+  micros.reserve(kSaves);
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const engine::FileResult written = engine::Storage::WriteFile(path, bytes);
+    micros.push_back(MicrosSince(start));
+    if (!written)
+      state.SkipWithError(written.error.c_str());
+  }
+  Report(state, micros);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveUnchangedMainFile)->Iterations(kSaves)->Unit(benchmark::kMicrosecond);
 
 // Ten coins picked up in one frame: ten SumarMonedas calls, each building the record, encoding
 // it and saving it, through the game manager and its save component.

@@ -36,26 +36,33 @@ bool SaveComponent::WriteRecord(std::span<const std::uint8_t> bytes) {
   if (unreadable_)
     KeepUnreadableAside();
   const engine::FileResult written = engine::Storage::WriteFile(rutaArchivo, bytes);
-  if (written)
+  if (written) {
+    unreadable_ = false;
     return true;
+  }
   engine::LogWarn(ClassName(), ": save not written, the previous file is kept (", written.error,
                   ")");
   return false;
 }
 
+// The unreadable file stays in place until a save replaces it whole, so a save that then fails
+// leaves it there: the next scene finds it unreadable again, not missing, and keeps the values
+// in memory instead of taking the first-run defaults.
 void SaveComponent::KeepUnreadableAside() {
-  unreadable_ = false;
   std::error_code error;
-  if (!std::filesystem::exists(rutaArchivo, error))
+  if (!std::filesystem::exists(rutaArchivo, error)) {
+    unreadable_ = false;
     return;
-  const std::string aside = rutaArchivo + kSufijoIlegible;
-  std::filesystem::rename(rutaArchivo, aside, error);
-  if (error) {
-    engine::LogWarn(ClassName(), ": cannot keep the unreadable ", rutaArchivo, " aside (",
-                    error.message(), ")");
-  } else {
-    engine::LogWarn(ClassName(), ": the unreadable file is kept as ", aside);
   }
+  const std::string aside = rutaArchivo + kSufijoIlegible;
+  const engine::FileResult kept = engine::Storage::KeepCopy(rutaArchivo, aside);
+  if (!kept) {
+    engine::LogWarn(ClassName(), ": cannot keep a copy of the unreadable ", rutaArchivo, " (",
+                    kept.error, "); saving without one");
+    return;
+  }
+  unreadable_ = false;
+  engine::LogWarn(ClassName(), ": a copy of the unreadable ", rutaArchivo, " is kept as ", aside);
 }
 
 void SaveComponent::ReportUnreadable(const std::string& reason) const {

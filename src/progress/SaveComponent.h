@@ -49,8 +49,9 @@ class SaveComponent : public engine::Component {
 
   /// Replaces the file with `bytes` in one step. On failure the old file stays as it was and
   /// the reason goes to the debug log; false then. A file this component could not read is
-  /// first kept beside it as "<file>.ilegible", so a save made with the values of a failed load
-  /// never destroys the only copy of the player's progress.
+  /// first copied beside it as "<file>.ilegible" (the file itself stays until a save replaces
+  /// it), so a save made with the values of a failed load never destroys the only copy of the
+  /// player's progress.
   bool WriteRecord(std::span<const std::uint8_t> bytes);
 
  private:

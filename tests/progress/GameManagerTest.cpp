@@ -553,6 +553,28 @@ TEST_F(GameManagerTest, AFailedWriteKeepsTheOldFileAndTheValuesInMemory) {
   EXPECT_EQ(Archivo().Monedas, 102);
 }
 
+// A damaged file and then a full disk: the save that fails must leave the damaged file where it
+// was, so the next scene does not mistake the missing file for a first run and zero the coins.
+TEST_F(GameManagerTest, AFailedSaveOverADamagedFileLosesNothing) {
+  const std::vector<std::uint8_t> danado{'h', 'o', 'l', 'a'};
+  EscribirBytes(Ruta(), danado);
+  GameManager::Monedas = 77;
+  Construir();
+  engine::Storage::FailNextWriteAfter(20);
+  gm_->SumarMonedas(3);
+  EXPECT_EQ(LeerBytes(Ruta()), danado);
+  EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), danado);
+  EXPECT_EQ(Log::Count("CargarYGuardar: save not written, the previous file is kept"), 1);
+
+  CambiarDeEscena();
+  Construir();
+  EXPECT_EQ(GameManager::Monedas, 80);
+  EXPECT_TRUE(CargarYGuardar::primeraVez);
+  gm_->SumarMonedas(1);
+  EXPECT_EQ(Archivo(), (MainSaveData{81, false, 0}));
+  EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), danado);
+}
+
 TEST_F(GameManagerTest, MissingCanvasSoundsAndSaveAreSkippedWithOneLineEach) {
   GameManager& gm = Construir(Escena{.canvas = false, .sonidos = false, .guardado = false});
   gm.SumarMonedas(10);

@@ -1,7 +1,9 @@
 #include "platform/storage/Storage.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -13,20 +15,48 @@ std::string& Dir() {
   static std::string dir;
   return dir;
 }
-constexpr const char* kOrg = "Cazaplacas";
-constexpr const char* kApp = "Cazaplacas";
+// The game's name, as both the organisation and the application of the per-user directory.
+constexpr const char* kNombre = "Cazaplacas";
+constexpr mode_t kPrivateDirMode = 0700;  // what SDL gives the per-user directories it makes
+
+// The per-user data directory, made when missing; empty when there is none. SDL takes an
+// XDG_DATA_HOME that is set but empty as a real value and answers "/Org/App/" at the root of the
+// file system; by the XDG rule an empty value counts as unset, so that case is built here the
+// way SDL builds the unset one: $HOME/.local/share/Org/App.
+std::string PerUserDir() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && !*xdg) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+      LogWarn("XDG_DATA_HOME is empty and HOME is not set");
+      return {};
+    }
+    std::string path = home;
+    for (const char* part : {".local", "share", kNombre, kNombre}) {
+      path += '/';
+      path += part;
+      ::mkdir(path.c_str(), kPrivateDirMode);  // an existing one is fine; the caller checks
+    }
+    return path;
+  }
+#endif
+  char* pref = SDL_GetPrefPath(kNombre, kNombre);
+  if (!pref) {
+    LogWarn("SDL has no per-user data directory: ", SDL_GetError());
+    return {};
+  }
+  std::string path = pref;
+  SDL_free(pref);
+  return path;
+}
 }  // namespace
 
 bool Storage::SetDataDir(const std::string& dir) {
-  std::string chosen = dir;
+  std::string chosen = dir.empty() ? PerUserDir() : dir;
   if (chosen.empty()) {
-    if (char* pref = SDL_GetPrefPath(kOrg, kApp)) {
-      chosen = pref;
-      SDL_free(pref);
-    } else {
-      LogWarn("no per-user data directory (", SDL_GetError(), "); using the working directory");
-      chosen.assign(1, '.');  // not `= "."`: g++ 12 at -O3 sees a false overlap there (-Wrestrict)
-    }
+    LogWarn("no per-user data directory; using the working directory");
+    chosen.assign(1, '.');  // not `= "."`: g++ 12 at -O3 sees a false overlap there (-Wrestrict)
   }
   while (chosen.size() > 1 && chosen.back() == '/')
     chosen.pop_back();

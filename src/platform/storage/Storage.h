@@ -58,15 +58,24 @@ class Storage {
   /// Starts a file that replaces whatever is at `path` once closed.
   static OutputFile Create(const std::string& path) { return OutputFile(path); }
   /// Replaces the file at `path` with `bytes`, all or nothing: the bytes go to a temporary file
-  /// beside it, are flushed to the disk, and the temporary is renamed over the old file. On any
-  /// failure the old file is left as it was and the error says what went wrong.
+  /// beside it, are flushed to the disk, and the temporary is renamed over the old file; the
+  /// directory is flushed too, so a finished write survives a power cut. A symbolic link at
+  /// `path` is followed and its target replaced (logged once per link). A file already holding
+  /// exactly `bytes` is left untouched. On any failure the old file is left as it was and the
+  /// error says what went wrong.
   static FileResult WriteFile(const std::string& path, std::span<const uint8_t> bytes);
+  /// Makes `copy` hold the bytes now at `path` (links followed), replacing any file there:
+  /// a hard link where the disk allows one, else a flushed byte copy. `path` is untouched; it
+  /// must only ever be replaced whole (as WriteFile does), never rewritten in place, or a hard-
+  /// linked copy would change with it. Fails, saying why, when `path` is missing or no copy can
+  /// be made.
+  static FileResult KeepCopy(const std::string& path, const std::string& copy);
   /// Reads the whole regular file at `path` into `out`; fails for a missing file, something
   /// that is not a regular file, a read error, or more than `maxBytes` bytes.
   static FileResult ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
 
-  /// Test hook: the next WriteFile stops after `bytes` bytes of its temporary file as if the
-  /// disk were full, and fails. std::nullopt cancels a pending failure.
+  /// Test hook: the next WriteFile that has bytes to write stops after `bytes` bytes of its
+  /// temporary file as if the disk were full, and fails. std::nullopt cancels a pending failure.
   static void FailNextWriteAfter(std::optional<size_t> bytes);
 };
 
