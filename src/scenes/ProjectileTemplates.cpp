@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -73,13 +72,6 @@ engine::GameObject& Hijo(engine::GameObject& padre, const std::string& nombre) {
   return o;
 }
 
-engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
-  auto* s = o.Add<engine::Sprite>();
-  s->image = imagen;
-  s->sortingOrder = orden;
-  return *s;
-}
-
 void Perdigones(engine::GameObject& raiz, EnemyBulletScript& bala) {
   for (size_t i = 0; i < std::size(kPerdigones); ++i) {
     engine::GameObject& p = Hijo(raiz, "Perdigon" + std::to_string(i + 1));
@@ -140,14 +132,6 @@ void ConstruirProyectil(engine::GameObject& raiz, const Proyectil& p,
 }
 
 }  // namespace
-
-engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip) {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre))
-    return hecha;
-  const std::string c = clip;
-  return engine::Library::DefineTemplate(
-      nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
-}
 
 const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
   static const std::array<engine::TemplateRef, 5> plantillas = [] {
