@@ -96,6 +96,7 @@ TEST_F(ControlesTest, ANumberOutsideTheWheelClearsTheSelectionAndTellsNoOne) {
 struct CasoCompra {
   int32_t numero;
   const char* rueda;
+  friend void PrintTo(const CasoCompra& c, std::ostream* os) { *os << "Arma" << c.numero; }
 };
 class RuedaCompraTest : public ControlesTest, public ::testing::WithParamInterface<CasoCompra> {};
 
