@@ -68,7 +68,7 @@ struct Apertura {
   void (*antesDelCanvas)(engine::World&) = nullptr;
 };
 /// The start every scene of the game flow shares, in the order it needs: the game manager first
-/// (its first frame writes the progress texts before any other first frame reads them), the sound
+/// (its first frame, which loads and shows the progress, runs before every other), the sound
 /// manager (every button plays its sound), the camera (the canvas takes it when created), then
 /// the canvas, returned to be filled.
 Lienzo AbrirEscena(engine::World& world, const Apertura& apertura);
