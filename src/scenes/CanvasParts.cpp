@@ -79,23 +79,29 @@ engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string&
   return *i;
 }
 
-engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
-                        const std::string& etiqueta, Sitio sitio, engine::Color color,
-                        const std::string& imagen) {
-  engine::GameObject& o = l.world.CreateObject(nombre, &padre);
-  auto* b = o.Add<engine::UiButton>();
+engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
+                              const std::string& nombre, Sitio sitio, const std::string& imagen,
+                              engine::Color color) {
+  auto* b = world.CreateObject(nombre, &padre).Add<engine::UiButton>();
   b->image = imagen;
   b->color = color;
   b->Place(sitio.ancla, sitio.desplazamiento, sitio.tamano);
-  b->OnPress({&l.sonidos, "SoundManager", "InstanciarSonidoBoton"});
+  return *b;
+}
+
+engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                        const std::string& etiqueta, Sitio sitio, engine::Color color,
+                        const std::string& imagen) {
+  engine::UiButton& b = BotonBasico(l.world, padre, nombre, sitio, imagen, color);
+  b.OnPress({&l.sonidos, "SoundManager", "InstanciarSonidoBoton"});
   if (!etiqueta.empty()) {
     const float letra = std::min(sitio.tamano.y * kEstilo.letraBoton, kEstilo.letraMaxima);
-    engine::UiText& t = Texto(l, o, nombre + "Texto", etiqueta,
+    engine::UiText& t = Texto(l, b.Object(), nombre + "Texto", etiqueta,
                               {engine::UiAnchor::Centre, {}, sitio.tamano}, letra);
     t.Stretch();
     t.color = kEstilo.textoBoton;
   }
-  return *b;
+  return b;
 }
 
 void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion) {

@@ -30,10 +30,7 @@ void CrearDianas(engine::World& world, WeaponsScript& armas,
     o.tag = "Enemy";
     o.layer = engine::PhysicsLayers::Index("Enemy");
     o.SetPosition(p);
-    auto* s = o.Add<engine::Sprite>();
-    s->image = "enemy/idle";
-    s->color = kDiana.color;
-    s->sortingOrder = kDiana.orden;
+    Dibujo(o, "enemy/idle", kDiana.orden).color = kDiana.color;
     o.Add<engine::BoxCollider2D>()->SetSize(kDiana.caja);
     o.Add<DianaScript>()->ColorNormal = kDiana.color;
     armas.Enemigos.emplace_back(&o);

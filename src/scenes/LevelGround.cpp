@@ -36,9 +36,7 @@ void Baldosa(engine::World& world, engine::GameObject& padre, const char* imagen
              int32_t orden) {
   engine::GameObject& o = world.CreateObject(imagen, &padre);
   o.SetPosition(engine::Vec3{p.x, p.y, 0});
-  auto* s = o.Add<engine::Sprite>();
-  s->image = imagen;
-  s->sortingOrder = orden;
+  Dibujo(o, imagen, orden);
 }
 
 void Muro(engine::World& world, engine::GameObject& padre, const char* nombre, engine::Vec2 centro,

@@ -85,11 +85,8 @@ void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
 }
 
 void BuildMenu(engine::World& world) {
-  CrearGameManager(world, true);
-  engine::GameObject& sonidos = CrearSoundManager(world);
-  CrearCamara(world, kFondo, false);
-  CrearJugadorDelMenu(world);
-  Lienzo l = CrearCanvas(world, sonidos);
+  Lienzo l = AbrirEscena(
+      world, {.esElMenu = true, .fondo = kFondo, .antesDelCanvas = CrearJugadorDelMenu});
 
   Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kFondo).Stretch();
   Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo);

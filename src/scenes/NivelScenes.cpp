@@ -58,10 +58,7 @@ void Pausa(Lienzo& l) {
 }
 
 void BuildNivel(engine::World& world) {
-  CrearGameManager(world, false);
-  engine::GameObject& sonidos = CrearSoundManager(world);
-  CrearCamara(world, kFondo, true);
-  Lienzo l = CrearCanvas(world, sonidos);
+  Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l);
   Pausa(l);

@@ -50,13 +50,6 @@ struct Sonidos {
 constexpr Sonidos kSonidos{"SonidoCuchillo", "knife", "hurt"};
 constexpr const char* kCapaHerida = "HurtPlayer";
 
-engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
-  auto* s = o.Add<engine::Sprite>();
-  s->image = imagen;
-  s->sortingOrder = orden;
-  return *s;
-}
-
 engine::BoxCollider2D& Caja(engine::GameObject& o, Vec2 tamano, bool trigger) {
   auto* c = o.Add<engine::BoxCollider2D>();
   c->SetSize(tamano);

@@ -1,5 +1,5 @@
 #pragma once
-// Scene pieces of the player and its weapons: the projectile and sound templates, the player
+// Scene pieces of the player and its weapons: the projectile templates, the player
 // object, the practice targets and the physics layers of combat.
 #include <array>
 #include <initializer_list>
@@ -18,9 +18,6 @@ namespace escenas {
 
 /// The projectile templates of weapons 1 to 5 (index 0 to 4), defined on first use.
 const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles();
-
-/// A sound-effect template named `nombre` playing `clip` once; defined on first use.
-engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip);
 
 /// The layer "HurtPlayer" and the collision matrix of combat: projectiles meet neither the
 /// player nor each other, and the hurt box meets only what can hurt the player.

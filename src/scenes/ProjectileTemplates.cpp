@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -48,13 +47,6 @@ engine::GameObject& Hijo(engine::GameObject& padre, const std::string& nombre) {
   engine::GameObject& o = padre.GetWorld().CreateObject(nombre, &padre);
   o.layer = padre.layer;
   return o;
-}
-
-engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
-  auto* s = o.Add<engine::Sprite>();
-  s->image = imagen;
-  s->sortingOrder = orden;
-  return *s;
 }
 
 void Perdigones(engine::GameObject& raiz, EnemyBulletScript& bala) {
@@ -116,14 +108,6 @@ void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p,
 }
 
 }  // namespace
-
-engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip) {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre))
-    return hecha;
-  const std::string c = clip;
-  return engine::Library::DefineTemplate(
-      nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
-}
 
 const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
   static const std::array<engine::TemplateRef, 5> plantillas = [] {

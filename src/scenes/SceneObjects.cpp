@@ -1,8 +1,9 @@
 // The scene objects every scene of the game flow brings besides its canvas: the game manager,
-// the camera and the music.
+// the camera and the music; the scene opening that makes them in order; the sprite helper.
 #include "comun/CameraShake.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneParts.h"
@@ -41,6 +42,22 @@ engine::GameObject& CrearGameManager(engine::World& world, bool esElMenu) {
   objeto.Add<GameManager>()->EsElMenu = esElMenu;
   objeto.Add<CargarYGuardar>();
   return objeto;
+}
+
+Lienzo AbrirEscena(engine::World& world, const Apertura& apertura) {
+  CrearGameManager(world, apertura.esElMenu);
+  engine::GameObject& sonidos = CrearSoundManager(world);
+  CrearCamara(world, apertura.fondo, apertura.conSacudida);
+  if (apertura.antesDelCanvas)
+    apertura.antesDelCanvas(world);
+  return CrearCanvas(world, sonidos);
+}
+
+engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
+  auto* s = o.Add<engine::Sprite>();
+  s->image = imagen;
+  s->sortingOrder = orden;
+  return *s;
 }
 
 engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool conSacudida) {

@@ -1,7 +1,8 @@
 #pragma once
-// Pieces the menu and level scenes share: the game manager object, the sound manager with the
-// shared sound templates, the camera, the canvas with its labelled buttons and texts, the fade
-// and the music objects.
+// Pieces the menu and level scenes share: the scene opening (the game manager object, the sound
+// manager with the shared sound templates, the camera and the canvas), the labelled buttons and
+// texts, the fade, the music objects and the sprite and sound-template helpers.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/World.h"
@@ -23,6 +24,12 @@ engine::GameObject& CrearGameManager(engine::World& world, bool esElMenu);
 
 /// The sound manager with the five shared sound templates.
 engine::GameObject& CrearSoundManager(engine::World& world);
+
+/// A sound-effect template named `nombre` playing `clip` once; defined on first use.
+engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip);
+
+/// A Sprite on `o` showing `imagen`, drawn at `orden` among the sprites.
+engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden);
 
 /// The scene camera "MainCamera". With `conSacudida`, it looks through a rig "VirtualCamera"
 /// whose noise channel a CameraShake drives.
@@ -52,6 +59,20 @@ struct Lienzo {
 /// The canvas object "Canvas" with its CanvasScript.
 Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos);
 
+/// How a scene opens.
+struct Apertura {
+  bool esElMenu = false;     ///< The game manager's EsElMenu.
+  engine::Color fondo = {};  ///< The camera's background.
+  bool conSacudida = false;  ///< The camera looks through the shaking rig.
+  /// What the scene makes between the camera and the canvas (the menu's player), when set.
+  void (*antesDelCanvas)(engine::World&) = nullptr;
+};
+/// The start every scene of the game flow shares, in the order it needs: the game manager first
+/// (its first frame, which loads and shows the progress, runs before every other), the sound
+/// manager (every button plays its sound), the camera (the canvas takes it when created), then
+/// the canvas, returned to be filled.
+Lienzo AbrirEscena(engine::World& world, const Apertura& apertura);
+
 /// How a text or button sits in its parent, in reference pixels.
 struct Sitio {
   engine::UiAnchor ancla;
@@ -65,6 +86,10 @@ engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& n
 engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                         const std::string& imagen, Sitio sitio, engine::Color color = {});
 
+/// A bare button "nombre" under `padre`: no label, no sound, no action yet.
+engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
+                              const std::string& nombre, Sitio sitio, const std::string& imagen,
+                              engine::Color color = {});
 /// A button that plays the button sound on every press; `etiqueta` (when not empty) is a child
 /// text "<nombre>Texto" across it.
 engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string& nombre,

@@ -1,5 +1,6 @@
-// The sound templates that several components share, each named after the SoundManager field
-// that holds it. A copy plays its clip once and removes itself.
+// The sound templates: the ones several components share, each named after the SoundManager
+// field that holds it, and the helper every other sound effect is defined with. A copy plays its
+// clip once and removes itself.
 #include "comun/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Library.h"
@@ -22,21 +23,21 @@ constexpr SonidoCompartido kSonidos[] = {
     {&SoundManager::SonidoBoton, "SonidoBoton", "button"},
 };
 
-engine::TemplateRef Plantilla(const SonidoCompartido& s) {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(s.plantilla))
-    return hecha;
-  const std::string clip = s.clip;
-  return engine::Library::DefineTemplate(
-      s.plantilla, [clip](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(clip); });
-}
-
 }  // namespace
+
+engine::TemplateRef PlantillaDeSonido(const char* nombre, const char* clip) {
+  if (engine::TemplateRef hecha = engine::Library::FindTemplate(nombre))
+    return hecha;
+  const std::string c = clip;
+  return engine::Library::DefineTemplate(
+      nombre, [c](engine::GameObject& raiz) { raiz.Add<engine::OneShotSound>(c); });
+}
 
 engine::GameObject& CrearSoundManager(engine::World& world) {
   engine::GameObject& objeto = world.CreateObject("SoundManager");
   auto* sm = objeto.Add<SoundManager>();
   for (const SonidoCompartido& s : kSonidos)
-    sm->*(s.campo) = Plantilla(s);
+    sm->*(s.campo) = PlantillaDeSonido(s.plantilla, s.clip);
   return objeto;
 }
 

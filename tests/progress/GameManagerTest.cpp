@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,14 @@ struct CasoAnuncio {
   bool antes[3];  // steps 1, 2, 3 already done
   int paso;       // the step that fires, 0 for none
   bool despues[3];
+  /// As "Reloj179_9_Vistos100_Paso0": the clock, the steps done before and the step that fires.
+  friend void PrintTo(const CasoAnuncio& c, std::ostream* os) {
+    std::ostringstream reloj;
+    reloj << c.reloj;
+    std::string r = reloj.str();
+    std::replace(r.begin(), r.end(), '.', '_');
+    *os << "Reloj" << r << "_Vistos" << c.antes[0] << c.antes[1] << c.antes[2] << "_Paso" << c.paso;
+  }
 };
 
 class MostrarAnuncioTest : public GameManagerTest,
@@ -205,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAnuncio{300.0f, {true, true, true}, 4, {true, true, false}},
                       CasoAnuncio{1000.0f, {false, false, false}, 1, {true, false, false}},
                       CasoAnuncio{1000.0f, {true, true, false}, 3, {true, true, true}},
-                      CasoAnuncio{1000.0f, {true, true, true}, 4, {true, true, false}}));
+                      CasoAnuncio{1000.0f, {true, true, true}, 4, {true, true, false}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(GameManagerTest, LongPlayAlternatesTheTwoServicesEveryThreeHundredSeconds) {
   GameManager& gm = Construir();
@@ -342,6 +354,11 @@ TEST_F(GameManagerTest, CoinsReachTheTextsAndTheFileBeforeTheNextFrame) {
 struct CasoCompra {
   int32_t saldo;
   bool compra;  // the removal is bought
+  /// As "Saldo3999_NoCompra" or "SaldoMenos10_NoCompra".
+  friend void PrintTo(const CasoCompra& c, std::ostream* os) {
+    *os << "Saldo" << (c.saldo < 0 ? "Menos" : "") << std::abs(c.saldo)
+        << (c.compra ? "_Compra" : "_NoCompra");
+  }
 };
 
 class CompraTest : public GameManagerTest, public ::testing::WithParamInterface<CasoCompra> {};
@@ -375,7 +392,8 @@ TEST_P(CompraTest, TheRemovalCostsFourThousandAgainstMonedas) {
 INSTANTIATE_TEST_SUITE_P(Saldos, CompraTest,
                          ::testing::Values(CasoCompra{4000, true}, CasoCompra{3999, false},
                                            CasoCompra{0, false}, CasoCompra{-10, false},
-                                           CasoCompra{10000, true}));
+                                           CasoCompra{10000, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GameManagerTest, BuyingTheRemovalTwiceOnlyRefreshesTheButton) {
   GameManager::Monedas = 5000;
@@ -400,6 +418,7 @@ struct CasoPlacas {
   int32_t placas;
   const char* contador;
   const char* instrucciones;
+  friend void PrintTo(const CasoPlacas& c, std::ostream* os) { *os << "Placas" << c.placas; }
 };
 
 class PlacasTest : public GameManagerTest, public ::testing::WithParamInterface<CasoPlacas> {};
@@ -415,7 +434,8 @@ TEST_P(PlacasTest, TheFirstFrameWritesTheCounterAndTheGoalMessage) {
 INSTANTIATE_TEST_SUITE_P(Meta, PlacasTest,
                          ::testing::Values(CasoPlacas{149, "149/150", kInstruccionesEscena},
                                            CasoPlacas{150, "150/150", kMetaTexto},
-                                           CasoPlacas{151, "151/150", kMetaTexto}));
+                                           CasoPlacas{151, "151/150", kMetaTexto}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GameManagerTest, AMotherboardIsSavedButShownOnlyInTheNextScene) {
   GameManager& gm = Construir();
@@ -489,6 +509,7 @@ TEST_F(GameManagerTest, ANegativeBalanceRoundTripsAsTwosComplement) {
 struct CasoIlegible {
   const char* nombre;
   std::vector<std::uint8_t> (*contenido)();
+  friend void PrintTo(const CasoIlegible& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class IlegibleTest : public GameManagerTest, public ::testing::WithParamInterface<CasoIlegible> {};

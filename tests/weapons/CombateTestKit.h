@@ -49,10 +49,8 @@ using caza::prueba::ReiniciarProceso;
 
 /// The combat scene; in the menu variant the game manager marks it as the menu.
 inline void ConstruirCombate(World& world, bool menu) {
-  escenas::CrearGameManager(world, menu);
-  GameObject& sonidos = escenas::CrearSoundManager(world);
-  escenas::CrearCamara(world, {0, 0, 0, 1}, true);
-  escenas::Lienzo l = escenas::CrearCanvas(world, sonidos);
+  escenas::Lienzo l =
+      escenas::AbrirEscena(world, {.esElMenu = menu, .fondo = {0, 0, 0, 1}, .conSacudida = true});
   engine::UiJoystick& stick = escenas::CrearHudArmas(l, true);
   escenas::CrearJugador(world, {0, 0}, &stick);
 }

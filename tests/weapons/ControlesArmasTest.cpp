@@ -22,9 +22,7 @@ bool* const kBanderas[] = {
 // A level's HUD: weapons 2 to 5 locked.
 const bool kEscenaDeNivel = [] {
   engine::Library::DefineScene(kEscenaBloqueada, [](World& w) {
-    escenas::CrearGameManager(w, false);
-    GameObject& sonidos = escenas::CrearSoundManager(w);
-    escenas::Lienzo l = escenas::CrearCanvas(w, sonidos);
+    escenas::Lienzo l = escenas::AbrirEscena(w, {.conSacudida = true});
     engine::UiJoystick& stick = escenas::CrearHudArmas(l);
     escenas::CrearJugador(w, {0, 0}, &stick);
   });
@@ -99,6 +97,7 @@ TEST_F(ControlesTest, ANumberOutsideTheWheelClearsTheSelectionAndTellsNoOne) {
 struct CasoCompra {
   int32_t numero;
   const char* rueda;
+  friend void PrintTo(const CasoCompra& c, std::ostream* os) { *os << "Arma" << c.numero; }
 };
 class RuedaCompraTest : public ControlesTest, public ::testing::WithParamInterface<CasoCompra> {};
 

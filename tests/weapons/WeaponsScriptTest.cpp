@@ -39,6 +39,7 @@ struct FilaEsperada {
   int32_t inicial;
   int32_t conCaja;
   float intervalo;
+  friend void PrintTo(const FilaEsperada& f, std::ostream* os) { *os << f.arma; }
 };
 constexpr FilaEsperada kEsperadas[] = {
     {1, "Revolver", "BulletRevolver", 300, 310, 0.25f},

@@ -187,16 +187,20 @@ bool Registry::Send(GameObject& object, std::string_view message, const Value& a
   return handled;
 }
 
-bool Registry::Invoke(GameObject& object, std::string_view className, std::string_view op,
-                      const Value& arg) {
+Component* Registry::FindOperation(const GameObject& object, std::string_view className,
+                                   std::string_view op) {
   for (const auto& c : object.Components()) {
     const ClassInfo* info = Find(*c);
-    if (!info || (!className.empty() && info->name != className))
-      continue;
-    auto it = info->operations.find(op);
-    if (it == info->operations.end())
-      continue;
-    it->second(*c, arg);
+    if (info && (className.empty() || info->name == className) && info->operations.contains(op))
+      return c.get();
+  }
+  return nullptr;
+}
+
+bool Registry::Invoke(GameObject& object, std::string_view className, std::string_view op,
+                      const Value& arg) {
+  if (Component* c = FindOperation(object, className, op)) {
+    Find(*c)->operations.find(op)->second(*c, arg);
     return true;
   }
   LogWarn("no operation ", className, className.empty() ? "" : ".", op, " on ", object.name);

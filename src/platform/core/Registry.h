@@ -102,6 +102,8 @@ struct FieldTraits<TemplateRef> {
 
 struct FieldAccess {
   bool classLevel = false;
+  /// The field holds a template (TemplateRef): it reads as the template's name, "none" when empty.
+  bool templateRef = false;
   std::function<FieldValue(Component*)> read;
   std::function<bool(Component*, std::string_view)> write;
 };
@@ -131,6 +133,10 @@ class Registry {
   /// when not empty). False, with a log line, when there is none.
   static bool Invoke(GameObject& object, std::string_view className, std::string_view op,
                      const Value& arg = {});
+  /// The component of `object` on which Invoke would run `op` (of class `className` when not
+  /// empty), without running it; null when there is none. Logs nothing.
+  static Component* FindOperation(const GameObject& object, std::string_view className,
+                                  std::string_view op);
 };
 
 /// Fluent registration of a component class's names.
@@ -158,6 +164,7 @@ class ClassBuilder {
   template <class F, class B>
   requires std::is_base_of_v<B, T> ClassBuilder& Field(const std::string& name, F B::*member) {
     FieldAccess a;
+    a.templateRef = std::is_same_v<F, TemplateRef>;
     a.read = [member](Component* c) { return FieldTraits<F>::Read(static_cast<T*>(c)->*member); };
     a.write = [member](Component* c, std::string_view t) {
       return FieldTraits<F>::Parse(t, static_cast<T*>(c)->*member);
@@ -186,6 +193,7 @@ class ClassBuilder {
   ClassBuilder& Field(const std::string& name, F* global) {
     FieldAccess a;
     a.classLevel = true;
+    a.templateRef = std::is_same_v<F, TemplateRef>;
     a.read = [global](Component*) { return FieldTraits<F>::Read(*global); };
     a.write = [global](Component*, std::string_view t) {
       return FieldTraits<F>::Parse(t, *global);

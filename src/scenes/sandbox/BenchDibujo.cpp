@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ void Build(World& world) {
   for (int i = 0; i < kSprites; ++i) {
     GameObject& o = world.CreateObject("Sprite" + std::to_string(i));
     o.SetPosition(Vec3{Random::Range(-8.0f, 8.0f), Random::Range(-4.5f, 4.5f), 0});
-    auto* s = o.Add<Sprite>();
-    s->image = kArt[i % std::size(kArt)];
-    s->sortingOrder = i % 3;
+    caza::escenas::Dibujo(o, kArt[i % std::size(kArt)], i % 3);
     if (i % 6 == 2)
       o.Add<Animator>()->SetController(spin);
   }
@@ -42,10 +41,9 @@ void Build(World& world) {
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.Add<Canvas>();
   for (int i = 0; i < kButtons; ++i) {
-    GameObject& b = world.CreateObject("Boton" + std::to_string(i), &canvas);
-    auto* button = b.Add<UiButton>();
-    button->image = i % 2 ? "button_fire" : "button_knife";
-    button->Place(UiAnchor::TopLeft, {20.0f + 90.0f * i, 900}, {80, 80});
+    caza::escenas::BotonBasico(world, canvas, "Boton" + std::to_string(i),
+                               {UiAnchor::TopLeft, {20.0f + 90.0f * i, 900}, {80, 80}},
+                               i % 2 ? "button_fire" : "button_knife");
   }
   for (int i = 0; i < kTexts; ++i) {
     GameObject& t = world.CreateObject("Texto" + std::to_string(i), &canvas);

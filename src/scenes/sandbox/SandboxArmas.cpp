@@ -18,10 +18,7 @@ constexpr float kRecorridoVaiven = 4;     // how far it drifts before turning ba
 
 void BuildSandboxArmas(engine::World& world) {
   // Entered without the menu, the sandbox stands in for it: the player starts with full health.
-  CrearGameManager(world, true);
-  engine::GameObject& sonidos = CrearSoundManager(world);
-  CrearCamara(world, kFondo, true);
-  Lienzo l = CrearCanvas(world, sonidos);
+  Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
   CrearSuelo(world);

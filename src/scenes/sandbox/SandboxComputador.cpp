@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 #include "scenes/AnimacionesComputador.h"
+#include "scenes/SceneParts.h"
 
 namespace caza::escenas {
 namespace {
@@ -34,15 +35,7 @@ const bool kRegistered =
           .Operation("Terminar", &PruebaComputador::Terminar);
     });
 
-UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target,
-                const char* op) {
-  GameObject& o = world.CreateObject(name, &canvas);
-  auto* b = o.Add<UiButton>();
-  b->image = "weapon_slot";
-  b->Place(UiAnchor::Bottom, offset, {200, 120});
-  b->OnClick({&target, "PruebaComputador", op});
-  return *b;
-}
+constexpr Vec2 kBoton{200, 120};
 
 void Build(World& world) {
   GameObject& control = world.CreateObject("Control");
@@ -55,15 +48,16 @@ void Build(World& world) {
   prueba->iconos = iconos.Add<Animator>();
   prueba->iconos->SetController(ControladorIconosPantallaHack());
 
-  GameObject& hack = world.CreateObject("BotonHack", &canvas);
-  auto* botonHack = hack.Add<UiButton>();
-  botonHack->image = "button_fire";
-  botonHack->Place(UiAnchor::Centre, {0, 160}, {160, 160});
+  GameObject& hack = BotonBasico(world, canvas, "BotonHack",
+                                 {UiAnchor::Centre, {0, 160}, {160, 160}}, "button_fire")
+                         .Object();
   prueba->boton = hack.Add<Animator>();
   prueba->boton->SetController(ControladorBotonHack());
 
-  Boton(world, canvas, "BotonHackear", {-150, -40}, control, "Hackear");
-  Boton(world, canvas, "BotonTerminar", {150, -40}, control, "Terminar");
+  BotonBasico(world, canvas, "BotonHackear", {UiAnchor::Bottom, {-150, -40}, kBoton}, "weapon_slot")
+      .OnClick({&control, "PruebaComputador", "Hackear"});
+  BotonBasico(world, canvas, "BotonTerminar", {UiAnchor::Bottom, {150, -40}, kBoton}, "weapon_slot")
+      .OnClick({&control, "PruebaComputador", "Terminar"});
 }
 
 const bool kScene = [] {

@@ -11,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Ui.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
@@ -60,14 +61,14 @@ const bool kRegistered = RegisterClass<PruebaUi>("PruebaUi", [](ClassBuilder<Pru
       .Operation("Suelta", &PruebaUi::Suelta);
 });
 
+constexpr Vec2 kBoton{160, 160};
+
+// A test button in the bottom-right row whose click runs `op` of PruebaUi on `target`.
 UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target,
                 const char* op) {
-  GameObject& o = world.CreateObject(name, &canvas);
-  auto* b = o.Add<UiButton>();
-  b->image = "button_fire";
-  b->Place(UiAnchor::BottomRight, offset, {160, 160});
-  b->OnClick({&target, "PruebaUi", op});
-  return *b;
+  return caza::escenas::BotonBasico(world, canvas, name, {UiAnchor::BottomRight, offset, kBoton},
+                                    "button_fire")
+      .OnClick({&target, "PruebaUi", op});
 }
 
 std::shared_ptr<const AnimatorController> Caminar() {
