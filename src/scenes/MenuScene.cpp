@@ -1,6 +1,7 @@
 // The menu: play, buy the advert removal, delete the saved game (after a confirmation), mute,
 // privacy policy and quit; the coin balance and the motherboard goal.
 #include "progress/Escenas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -112,10 +113,10 @@ void BuildMenu(engine::World& world) {
   CrearMusicaMenu(world);
 }
 
-const bool kScene = [] {
-  engine::Library::DefineScene(std::string(kEscenaMenu), BuildMenu);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarMenu() {
+  engine::Library::DefineScene(std::string(kEscenaMenu), BuildMenu);
+}
+
 }  // namespace caza::escenas

@@ -2,6 +2,7 @@
 // with its shake, the HUD with the coin balance and the pause panel, the level music and the
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
 #include "progress/Escenas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -69,11 +70,11 @@ void BuildNivel(engine::World& world) {
   CrearSuelo(world);
 }
 
-const bool kScenes = [] {
+}  // namespace
+
+void InstalarNiveles() {
   for (std::string_view nivel : kNiveles)
     engine::Library::DefineScene(std::string(nivel), BuildNivel);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace caza::escenas

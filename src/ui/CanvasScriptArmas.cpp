@@ -33,9 +33,6 @@ void MostrarImagen(CanvasScript& canvas, const Seleccion& s, bool visible) {
     imagen->Object().SetActive(visible);
 }
 
-const bool kRegistered =
-    engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
-
 }  // namespace
 
 void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {

@@ -19,9 +19,6 @@ constexpr std::array<Candado, 4> kCandados{{
     {5, &RuedaDeArmasScript::Arma5, &RuedaDeArmasScript::Arma5Bloqueada},
 }};
 
-const bool kRegistered =
-    engine::RegisterClass<RuedaDeArmasScript>("RuedaDeArmasScript", RuedaDeArmasScript::Describe);
-
 }  // namespace
 
 void RuedaDeArmasScript::Describe(engine::ClassBuilder<RuedaDeArmasScript>& c) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace engine {
 namespace {
@@ -13,14 +14,13 @@ std::string& Dir() {
   static std::string dir;
   return dir;
 }
-constexpr const char* kOrg = "Cazaplacas";
-constexpr const char* kApp = "Cazaplacas";
 }  // namespace
 
 bool Storage::SetDataDir(const std::string& dir) {
   std::string chosen = dir;
   if (chosen.empty()) {
-    if (char* pref = SDL_GetPrefPath(kOrg, kApp)) {
+    const std::string& app = Settings::Get().appName;
+    if (char* pref = SDL_GetPrefPath(app.c_str(), app.c_str())) {
       chosen = pref;
       SDL_free(pref);
     } else {

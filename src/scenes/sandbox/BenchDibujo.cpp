@@ -7,6 +7,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "scenes/Instalar.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ void Build(World& world) {
   }
 }
 
-const bool kScene = [] {
-  Library::DefineScene("BenchDibujo", Build);
-  return true;
-}();
-
 }  // namespace
+
+void caza::escenas::InstalarBenchDibujo() {
+  Library::DefineScene("BenchDibujo", Build);
+}

@@ -3,6 +3,7 @@
 // fired with its own projectile, sound and shake.
 #include "enemies/DianaScript.h"
 #include "scenes/HudArmas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 #include "weapons/WeaponsScript.h"
@@ -33,10 +34,10 @@ void BuildSandboxArmas(engine::World& world) {
   }
 }
 
-const bool kScene = [] {
-  engine::Library::DefineScene("SandboxArmas", BuildSandboxArmas);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarSandboxArmas() {
+  engine::Library::DefineScene("SandboxArmas", BuildSandboxArmas);
+}
+
 }  // namespace caza::escenas

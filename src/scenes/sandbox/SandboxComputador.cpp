@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 #include "scenes/AnimacionesComputador.h"
+#include "scenes/Instalar.h"
 
 namespace caza::escenas {
 namespace {
@@ -27,11 +28,12 @@ class PruebaComputador : public Component {
   }
 };
 
-const bool kRegistered =
-    RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
-      c.Operation("Hackear", &PruebaComputador::Hackear)
-          .Operation("Terminar", &PruebaComputador::Terminar);
-    });
+void RegistrarClase() {
+  RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
+    c.Operation("Hackear", &PruebaComputador::Hackear)
+        .Operation("Terminar", &PruebaComputador::Terminar);
+  });
+}
 
 UiButton& Boton(World& world, GameObject& canvas, const char* name, Vec2 offset, GameObject& target,
                 const char* op) {
@@ -65,10 +67,11 @@ void Build(World& world) {
   Boton(world, canvas, "BotonTerminar", {150, -40}, control, "Terminar");
 }
 
-const bool kScene = [] {
-  Library::DefineScene("SandboxComputador", Build);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarSandboxComputador() {
+  RegistrarClase();
+  Library::DefineScene("SandboxComputador", Build);
+}
+
 }  // namespace caza::escenas
