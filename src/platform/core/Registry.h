@@ -223,7 +223,7 @@ class ClassBuilder {
 
 /// Registers `T` under `name`, adding to what an earlier call registered; called from the
 /// install function of T's module. A class-level field starts at its value at this call.
-/// Always true.
+/// Returns true, so a test may register a class of its own from an initialiser.
 template <class T>
 bool RegisterClass(const std::string& name, const std::function<void(ClassBuilder<T>&)>& fill) {
   ClassInfo& info = Registry::Add(name, typeid(T));
