@@ -1,6 +1,10 @@
 #include "scenes/Instalar.h"
 
+#include <string>
 #include <utility>
+
+#include "platform/core/Settings.h"
+#include "progress/Escenas.h"
 
 namespace caza {
 
@@ -9,6 +13,7 @@ void InstalarEscenas() {
   if (std::exchange(instalado, true))
     return;
   escenas::InstalarMenu();
+  engine::Settings::Get().startScene = std::string(kEscenaMenu);
   escenas::InstalarNiveles();
   escenas::InstalarControles();
   escenas::InstalarControlesArmas();

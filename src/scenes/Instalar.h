@@ -2,8 +2,8 @@
 
 namespace caza {
 
-/// Defines the menu, the levels and the sandboxes, and binds the keyboard and gamepad controls.
-/// A second call does nothing.
+/// Defines the menu (where a run starts), the levels and the sandboxes, and binds the keyboard
+/// and gamepad controls. A second call does nothing.
 void InstalarEscenas();
 
 namespace escenas {

@@ -40,12 +40,12 @@ void PrintHelp() {
       "  --headless          no window and no audio device\n"
       "  --data-dir DIR      where the save files live (default: the per-user data directory)\n"
       "  --seed N            seed of the random source (default: a fresh one)\n"
-      "  --scene NAME        start scene (default: Menu)\n"
+      "  --scene NAME        start scene (default: %s)\n"
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   save a PNG of the last frame (with --frames)\n"
       "  --verbose           print every debug log line\n",
-      Settings::Get().commandName.c_str());
+      Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
   for (const Command& c : Commands()) {
     std::string left = c.flag + (c.argName.empty() ? "" : " " + c.argName);
     std::printf("  %-19s %s\n", left.c_str(), c.help.c_str());
@@ -83,6 +83,7 @@ int RunHeadless(World& world, long frames) {
 
 int RunApp(int argc, char** argv) {
   AppOptions opt;
+  opt.scene = Settings::Get().startScene;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];

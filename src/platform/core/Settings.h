@@ -10,6 +10,8 @@ struct Settings {
   std::string appName = "Game";
   /// The program's name at the start of its messages and in its usage line.
   std::string commandName = "game";
+  /// The scene a run starts in unless told otherwise.
+  std::string startScene;
   /// The privacy-policy page opened by the canvas and the weapon shop.
   std::string privacyPolicyUrl;
   /// The interstitials-only service's ad unit.

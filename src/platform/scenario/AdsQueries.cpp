@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// "expect adshown Rewarded_Android 1": views of an ad unit or placement, both services together.
+// "expect adshown PLACEMENT 1": views of an ad unit or placement, both services together.
 void InstallAdsQueries() {
   Scenario::AddQuery(
       "adshown", 1, [](World& w, const std::vector<std::string>& a, FieldValue& out, std::string&) {
