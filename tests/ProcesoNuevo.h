@@ -7,18 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "comun/CameraShake.h"
-#include "comun/SoundManager.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/storage/Storage.h"
-#include "player/PlayerController.h"
 #include "progress/AdHooks.h"
-#include "progress/CargarYGuardar.h"
-#include "progress/GameManager.h"
-#include "ui/CanvasScript.h"
-#include "weapons/ArmasTabla.h"
-#include "weapons/RuedaDeArmasScript.h"
-#include "weapons/WeaponsScript.h"
 
 namespace caza::prueba {
 
@@ -41,32 +33,12 @@ inline std::filesystem::path DirectorioDePrueba(const std::string& prefijo) {
   return dir;
 }
 
+/// Every class-level field back at its start (current instances included), no advert hooks, and
+/// the starting physics layers.
 inline void ReiniciarProceso() {
-  GameManager::gameManager.Reset();
-  GameManager::Monedas = 0;
-  GameManager::ComputadorasHackeadasTotales = 0;
-  GameManager::AnunciosEliminadosComprado = false;
-  GameManager::TiempoDeJuego = 0;
-  GameManager::PrimerAnuncioVisto = false;
-  GameManager::SegundoAnuncioVisto = false;
-  GameManager::TercerAnuncioVisto = false;
-  CargarYGuardar::primeraVez = true;
+  engine::Registry::ResetClassLevel();
   AdHooks::showMain = nullptr;
   AdHooks::showAlt = nullptr;
-  SoundManager::soundManager.Reset();
-  CanvasScript::canvasScript.Reset();
-  CanvasScript::Arma1RevolverSeleccionada = true;
-  CanvasScript::Arma2EscopetaSeleccionada = false;
-  CanvasScript::Arma3BazookaSeleccionada = false;
-  CanvasScript::Arma4GrenadeLuncherSeleccionada = false;
-  CanvasScript::Arma5MachinegunSeleccionada = false;
-  PlayerController::playerController.Reset();
-  PlayerController::Salud = 0;
-  WeaponsScript::weaponsScript.Reset();
-  for (const ArmaFila& f : kArmas)
-    *f.municion = f.municionInicial;
-  CameraShake::cameraShake.Reset();
-  RuedaDeArmasScript::ruedaDeArmasScript.Reset();
   engine::PhysicsLayers::Reset();
 }
 

@@ -28,8 +28,6 @@ void PasoDeSacudida(engine::CameraNoise& ruido, float amplitud, float frecuencia
   }
 }
 
-const bool kRegistered = engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
-
 }  // namespace
 
 void CameraShake::Describe(engine::ClassBuilder<CameraShake>& c) {

@@ -5,13 +5,6 @@
 #include "platform/core/Log.h"
 
 namespace caza {
-namespace {
-
-const bool kRegistered =
-    engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
-
-}  // namespace
-
 void SoundManager::Describe(engine::ClassBuilder<SoundManager>& c) {
   c.Current("soundManager", &SoundManager::soundManager)
       .Field("SonidoKaching", &SoundManager::SonidoKaching)

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kDestello = 0.15;  // seconds a hit shows
 
-const bool kRegistered = engine::RegisterClass<DianaScript>("DianaScript", DianaScript::Describe);
-
 }  // namespace
 
 void DianaScript::Describe(engine::ClassBuilder<DianaScript>& c) {

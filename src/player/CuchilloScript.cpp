@@ -4,11 +4,6 @@
 #include "platform/core/GameObject.h"
 
 namespace caza {
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<CuchilloScript>("CuchilloScript", CuchilloScript::Describe);
-}  // namespace
-
 void CuchilloScript::Describe(engine::ClassBuilder<CuchilloScript>& c) {
   c.Field("DanoCuchillo", &CuchilloScript::DanoCuchillo)
       .Operation("Desactiva", &CuchilloScript::Desactiva);

@@ -172,9 +172,4 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& c) {
       .Operation("UsaCuchillo", &PlayerController::UsaCuchillo);
 }
 
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<PlayerController>("PlayerController", PlayerController::Describe);
-}  // namespace
-
 }  // namespace caza

@@ -3,11 +3,6 @@
 #include "platform/core/GameObject.h"
 
 namespace caza {
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<SkinSigueCuerpo>("SkinSigueCuerpo", SkinSigueCuerpo::Describe);
-}  // namespace
-
 void SkinSigueCuerpo::Describe(engine::ClassBuilder<SkinSigueCuerpo>& c) {
   c.Field("Cuerpo", &SkinSigueCuerpo::Cuerpo).Field("Arte", &SkinSigueCuerpo::Arte);
 }

@@ -3,11 +3,6 @@
 #include "progress/GameManager.h"
 
 namespace caza {
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<CargarYGuardar>("CargarYGuardar", CargarYGuardar::Describe);
-}  // namespace
-
 void CargarYGuardar::Describe(engine::ClassBuilder<CargarYGuardar>& c) {
   c.Field("rutaArchivo", &CargarYGuardar::rutaArchivo)
       .Field("primeraVez", &CargarYGuardar::primeraVez)

@@ -15,8 +15,6 @@
 namespace caza {
 namespace {
 
-const bool kRegistered = engine::RegisterClass<GameManager>("GameManager", GameManager::Describe);
-
 // Scenes the game manager moves between; a level is drawn uniformly from the list.
 constexpr double kEsperaCambioDeEscena = 0.1;  // seconds of scaled time, after the advert check
 

@@ -4,6 +4,7 @@
 
 #include "platform/scenario/Scenario.h"
 #include "platform/storage/Storage.h"
+#include "progress/Instalar.h"
 #include "progress/SaveComponent.h"
 #include "progress/SaveFormatNrbf.h"
 
@@ -54,10 +55,10 @@ bool SaveQuery(engine::World&, const std::vector<std::string>& args, engine::Fie
   return false;
 }
 
-const bool kQueries = [] {
-  engine::Scenario::AddQuery("save", 2, SaveQuery);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarConsultasDeGuardado() {
+  engine::Scenario::AddQuery("save", 2, SaveQuery);
+}
+
 }  // namespace caza

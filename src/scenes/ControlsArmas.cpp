@@ -1,9 +1,8 @@
 // Keyboard and gamepad shortcuts for the weapon buttons.
 #include "platform/core/InputMap.h"
+#include "scenes/Instalar.h"
 
-namespace {
-
-const bool kControls = [] {
+void caza::escenas::InstalarControlesArmas() {
   engine::InputMap::Bind("fire", {"BotonDisparar"});
   engine::InputMap::Bind("knife", {"BotonCuchillo"});
   engine::InputMap::Bind("weapon1", {"Arma1"});
@@ -12,7 +11,4 @@ const bool kControls = [] {
   engine::InputMap::Bind("weapon4", {"Arma4"});
   engine::InputMap::Bind("weapon5", {"Arma5"});
   engine::InputMap::Bind("wheel", {"Arma1", "Arma2", "Arma3", "Arma4", "Arma5"});
-  return true;
-}();
-
-}  // namespace
+}

@@ -2,6 +2,7 @@
 // privacy policy and quit; the coin balance and the motherboard goal.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -110,10 +111,10 @@ void BuildMenu(engine::World& world) {
   CrearMusicaMenu(world);
 }
 
-const bool kScene = [] {
-  engine::Library::DefineScene(std::string(kEscenaMenu), BuildMenu);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarMenu() {
+  engine::Library::DefineScene(std::string(kEscenaMenu), BuildMenu);
+}
+
 }  // namespace caza::escenas

@@ -3,6 +3,7 @@
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -67,11 +68,11 @@ void BuildNivel(engine::World& world) {
   CrearSuelo(world);
 }
 
-const bool kScenes = [] {
+}  // namespace
+
+void InstalarNiveles() {
   for (std::string_view nivel : kNiveles)
     engine::Library::DefineScene(std::string(nivel), BuildNivel);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace caza::escenas

@@ -20,9 +20,6 @@ struct Escalas {
 };
 constexpr Escalas kEscala{0.0f, 1.0f};
 
-const bool kRegistered =
-    engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
-
 // A missing current instance is reported once per scene, so a button pressed again and again
 // does not flood the log.
 void FaltaActual(const char* clase, const char* accion) {

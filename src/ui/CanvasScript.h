@@ -71,8 +71,8 @@ class CanvasScript : public engine::Component, public Pantalla {
   void AbrirURL();
   void CerrarJuego();
 
-  // Weapon controls (defined with the weapons, in CanvasScriptArmas.cpp, and registered there
-  // through DescribeArmas).
+  // Weapon controls (defined with the weapons, in CanvasScriptArmas.cpp, and registered through
+  // DescribeArmas).
   static void DescribeArmas(engine::ClassBuilder<CanvasScript>& c);
   void PlayerDispara();
   void PlayerSueltaDispara();

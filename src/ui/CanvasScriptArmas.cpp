@@ -18,9 +18,6 @@ void MostrarImagen(CanvasScript& canvas, size_t indice, bool visible) {
     imagen->Object().SetActive(visible);
 }
 
-const bool kRegistered =
-    engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
-
 }  // namespace
 
 void CanvasScript::DescribeArmas(engine::ClassBuilder<CanvasScript>& c) {

@@ -8,8 +8,6 @@ namespace {
 
 constexpr const char* kTriggerSalida = "FadeSale";
 
-const bool kRegistered = engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
-
 }  // namespace
 
 void FadeScript::Describe(engine::ClassBuilder<FadeScript>& c) {

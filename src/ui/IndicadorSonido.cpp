@@ -12,9 +12,6 @@ struct Aspecto {
 constexpr Aspecto kConSonido{"icon_sound/on", "Sonido: sí"};
 constexpr Aspecto kSilenciado{"icon_sound/muted", "Sonido: no"};
 
-const bool kRegistered =
-    engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
-
 }  // namespace
 
 void IndicadorSonido::Describe(engine::ClassBuilder<IndicadorSonido>& c) {

@@ -4,13 +4,6 @@
 #include "platform/core/Log.h"
 
 namespace caza {
-namespace {
-
-const bool kRegistered =
-    engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
-
-}  // namespace
-
 void MusicaFondoScript::Describe(engine::ClassBuilder<MusicaFondoScript>& c) {
   c.Field("instance", &MusicaFondoScript::instance);
 }

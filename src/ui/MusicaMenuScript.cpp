@@ -7,9 +7,6 @@ namespace {
 
 constexpr const char* kObjetoMusicaFondo = "MusicaFondo";
 
-const bool kRegistered =
-    engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
-
 }  // namespace
 
 void MusicaMenuScript::Describe(engine::ClassBuilder<MusicaMenuScript>& c) {

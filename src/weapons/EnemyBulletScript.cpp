@@ -200,9 +200,4 @@ void EnemyBulletScript::Describe(engine::ClassBuilder<EnemyBulletScript>& c) {
       .Operation("ChocaBulletsEscopeta", &EnemyBulletScript::ChocaBulletsEscopeta);
 }
 
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<EnemyBulletScript>("EnemyBulletScript", EnemyBulletScript::Describe);
-}  // namespace
-
 }  // namespace caza

@@ -9,9 +9,6 @@ namespace {
 
 constexpr double kVidaTrasTocar = 0.5;  // seconds the zone lasts once it has touched an enemy
 
-const bool kRegistered =
-    engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
-
 }  // namespace
 
 void ExplosionScript::Describe(engine::ClassBuilder<ExplosionScript>& c) {

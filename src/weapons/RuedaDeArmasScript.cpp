@@ -6,8 +6,6 @@
 namespace caza {
 namespace {
 
-const bool kRegistered =
-    engine::RegisterClass<RuedaDeArmasScript>("RuedaDeArmasScript", RuedaDeArmasScript::Describe);
 
 }  // namespace
 

@@ -16,12 +16,6 @@ constexpr float kRotacionLista = -90.0f;        // degrees: the weapon along the
 constexpr float kAnguloEspejo = 180.0f;         // weapon angles up to this mirror the player
 constexpr const char* kQuien = "WeaponsScript";
 
-const bool kMunicionInicial = [] {
-  for (const ArmaFila& f : kArmas)
-    *f.municion = f.municionInicial;
-  return true;
-}();
-
 }  // namespace
 
 void WeaponsScript::OnCreate() {
@@ -207,10 +201,5 @@ void WeaponsScript::Describe(engine::ClassBuilder<WeaponsScript>& c) {
     c.Field(f.municionNombre, f.municion);
   }
 }
-
-namespace {
-const bool kRegistered =
-    engine::RegisterClass<WeaponsScript>("WeaponsScript", WeaponsScript::Describe);
-}  // namespace
 
 }  // namespace caza

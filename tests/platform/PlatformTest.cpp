@@ -99,8 +99,8 @@ TEST_F(PlatformTest, QuitEndsTheWorld) {
   EXPECT_TRUE(world.QuitRequested());
 }
 
-TEST_F(PlatformTest, DefaultSettingsAreUsable) {
-  const Settings defaults;
+TEST_F(PlatformTest, InstalledSettingsAreUsable) {
+  const Settings& defaults = Settings::Get();
   EXPECT_TRUE(Platform::IsWebUrl(defaults.privacyPolicyUrl));
   EXPECT_FALSE(defaults.interstitialAdUnitId.empty());
   EXPECT_FALSE(defaults.androidGameId.empty());

@@ -2,7 +2,6 @@
 
 #include "platform/ads/AdsInterstitialService.h"
 #include "platform/core/Log.h"
-#include "platform/scenario/Scenario.h"
 
 namespace engine {
 namespace {
@@ -16,21 +15,6 @@ std::function<void()> ToListener(L& listener, F call) {
       call(*target);
   };
 }
-
-// "expect adshown Rewarded_Android 1": views of an ad unit or placement, both services together.
-const bool kQueries = [] {
-  Scenario::AddQuery(
-      "adshown", 1, [](World& w, const std::vector<std::string>& a, FieldValue& out, std::string&) {
-        int shows = 0;
-        if (auto* first = w.FindService<SimulatedInterstitialAds>())
-          shows += first->Shows(a[0]);
-        if (auto* second = w.FindService<SimulatedPlacementAds>())
-          shows += second->Shows(a[0]);
-        out = static_cast<int32_t>(shows);
-        return true;
-      });
-  return true;
-}();
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/storage/Storage.h"
@@ -34,17 +35,18 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 void PrintHelp() {
   std::printf(
-      "Usage: cazaplacas [options]\n"
+      "Usage: %s [options]\n"
       "  --help              show this help and exit\n"
       "  --version           show the version and exit\n"
       "  --headless          no window and no audio device\n"
       "  --data-dir DIR      where the save files live (default: the per-user data directory)\n"
       "  --seed N            seed of the random source (default: a fresh one)\n"
-      "  --scene NAME        start scene (default: Menu)\n"
+      "  --scene NAME        start scene (default: %s)\n"
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   save a PNG of the last frame (with --frames)\n"
-      "  --verbose           print every debug log line\n");
+      "  --verbose           print every debug log line\n",
+      Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
   for (const Command& c : Commands()) {
     std::string left = c.flag + (c.argName.empty() ? "" : " " + c.argName);
     std::printf("  %-19s %s\n", left.c_str(), c.help.c_str());
@@ -52,7 +54,8 @@ void PrintHelp() {
 }
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "cazaplacas: %s (try --help)\n", message.c_str());
+  std::fprintf(stderr, "%s: %s (try --help)\n", Settings::Get().commandName.c_str(),
+               message.c_str());
   return 2;
 }
 
@@ -81,6 +84,7 @@ int RunHeadless(World& world, long frames) {
 
 int RunApp(int argc, char** argv) {
   AppOptions opt;
+  opt.scene = Settings::Get().startScene;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
@@ -95,7 +99,7 @@ int RunApp(int argc, char** argv) {
       PrintHelp();
       return 0;
     } else if (a == "--version") {
-      std::printf("cazaplacas %s\n", CAZA_VERSION);
+      std::printf("%s %s\n", Settings::Get().commandName.c_str(), CAZA_VERSION);
       return 0;
     } else if (a == "--headless") {
       opt.headless = true;

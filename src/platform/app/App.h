@@ -12,7 +12,7 @@ struct AppOptions {
   bool headless = false;
   std::string dataDir;  ///< Empty: the platform's per-user data directory.
   std::optional<uint64_t> seed;
-  std::string scene = "Menu";
+  std::string scene;  ///< Set from the settings' start scene until --scene names one.
   std::string script;
   long frames = -1;  ///< Stop after this many frames; -1 runs until quit.
   bool verbose = false;

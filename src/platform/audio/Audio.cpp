@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/scenario/Scenario.h"
 
 namespace engine {
 namespace {
@@ -28,21 +27,6 @@ std::unique_ptr<AudioBackend> MakeBackend() {
   }
   return std::make_unique<RecordingAudioBackend>();
 }
-
-// "expect heard error 1" and "expect audiopaused true" in scenarios.
-const bool kQueries = [] {
-  Scenario::AddQuery(
-      "heard", 1, [](World& w, const std::vector<std::string>& a, FieldValue& out, std::string&) {
-        out = static_cast<int32_t>(w.GetService<Audio>().TimesHeard(a[0]));
-        return true;
-      });
-  Scenario::AddQuery("audiopaused", 0,
-                     [](World& w, const std::vector<std::string>&, FieldValue& out, std::string&) {
-                       out = w.GetService<Audio>().Paused();
-                       return true;
-                     });
-  return true;
-}();
 
 }  // namespace
 

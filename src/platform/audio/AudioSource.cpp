@@ -6,21 +6,6 @@
 #include "platform/core/Registry.h"
 
 namespace engine {
-namespace {
-
-const bool kSource = RegisterClass<AudioSource>("AudioSource", [](ClassBuilder<AudioSource>& c) {
-  c.Field("clip", &AudioSource::clip)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnCreate", &AudioSource::playOnCreate)
-      .Field("music", &AudioSource::music)
-      .Operation("Play", &AudioSource::Play)
-      .Operation("Stop", &AudioSource::Stop);
-});
-const bool kOneShot = RegisterClass<OneShotSound>(
-    "OneShotSound", [](ClassBuilder<OneShotSound>& c) { c.Field("clip", &OneShotSound::clip); });
-
-}  // namespace
-
 void AudioSource::Play() {
   Stop();
   if (clip.empty()) {

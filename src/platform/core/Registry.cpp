@@ -167,6 +167,31 @@ const ClassInfo* Registry::Find(const Component& c) {
   return it == State().byType.end() ? nullptr : it->second;
 }
 
+std::vector<const ClassInfo*> Registry::Classes() {
+  std::vector<const ClassInfo*> out;
+  for (const auto& [name, info] : State().byName)
+    out.push_back(info.get());
+  return out;
+}
+
+void Registry::RecordStarts() {
+  for (auto& [name, info] : State().byName) {
+    for (auto& [field, access] : info->fields) {
+      if (access.recordStart)
+        access.recordStart();
+    }
+  }
+}
+
+void Registry::ResetClassLevel() {
+  for (auto& [name, info] : State().byName) {
+    for (auto& [field, access] : info->fields) {
+      if (access.resetToStart)
+        access.resetToStart();
+    }
+  }
+}
+
 bool Registry::Send(GameObject& object, std::string_view message, const Value& arg, bool log) {
   bool handled = false;
   // Handlers may add components; walk by index over the ones present now.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,6 +107,11 @@ struct FieldAccess {
   bool templateRef = false;
   std::function<FieldValue(Component*)> read;
   std::function<bool(Component*, std::string_view)> write;
+  /// Class-level fields only: take the present value as the starting one, put the starting value
+  /// back, and read the starting value.
+  std::function<void()> recordStart;
+  std::function<void()> resetToStart;
+  std::function<FieldValue()> readStart;
 };
 using Handler = std::function<void(Component&, const Value&)>;
 
@@ -119,6 +125,8 @@ struct ClassInfo {
   std::map<std::string, FieldAccess, std::less<>> fields;
   /// The class-level current instance, when the class has one.
   std::function<Component*()> current;
+  /// Adds a new component of this class to an object; empty for a class that needs arguments.
+  std::function<Component*(GameObject&)> add;
 };
 
 class Registry {
@@ -137,6 +145,15 @@ class Registry {
   /// empty), without running it; null when there is none. Logs nothing.
   static Component* FindOperation(const GameObject& object, std::string_view className,
                                   std::string_view op);
+  /// Every registered class, ordered by name.
+  static std::vector<const ClassInfo*> Classes();
+
+  /// Takes the present value of every class-level field as its starting value. A field starts
+  /// with its value at registration; the game calls this once its install is done.
+  static void RecordStarts();
+  /// Puts every class-level field, current instances included, back at its starting value: the
+  /// state of a freshly started process.
+  static void ResetClassLevel();
 };
 
 /// Fluent registration of a component class's names.
@@ -198,6 +215,10 @@ class ClassBuilder {
     a.write = [global](Component*, std::string_view t) {
       return FieldTraits<F>::Parse(t, *global);
     };
+    auto start = std::make_shared<F>(*global);
+    a.recordStart = [global, start] { *start = *global; };
+    a.resetToStart = [global, start] { *global = *start; };
+    a.readStart = [start] { return FieldTraits<F>::Read(*start); };
     info_.fields[name] = std::move(a);
     return *this;
   }
@@ -224,10 +245,15 @@ class ClassBuilder {
   ClassInfo& info_;
 };
 
-/// Registers `T` under `name`; call from a static initialiser in T's source file.
+/// Registers `T` under `name`, adding to what an earlier call registered; called from the
+/// install function of T's module. A class-level field starts at its value at this call.
+/// Returns true, so a test may register a class of its own from an initialiser.
 template <class T>
 bool RegisterClass(const std::string& name, const std::function<void(ClassBuilder<T>&)>& fill) {
-  ClassBuilder<T> b(Registry::Add(name, typeid(T)));
+  ClassInfo& info = Registry::Add(name, typeid(T));
+  if constexpr (std::is_default_constructible_v<T>)
+    info.add = [](GameObject& o) -> Component* { return o.Add<T>(); };
+  ClassBuilder<T> b(info);
   fill(b);
   return true;
 }

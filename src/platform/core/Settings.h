@@ -3,19 +3,25 @@
 
 namespace engine {
 
-/// The game's settings, in one place: values an install may change, here with their defaults.
-/// The identifiers are placeholders that each service accepts; a release replaces them.
+/// The settings the game hands to the engine's services at install; until then, neutral
+/// defaults that name no game.
 struct Settings {
+  /// Folder of the per-user data directory, and the window's title.
+  std::string appName = "Game";
+  /// The program's name at the start of its messages and in its usage line.
+  std::string commandName = "game";
+  /// The scene a run starts in unless told otherwise.
+  std::string startScene;
   /// The privacy-policy page opened by the canvas and the weapon shop.
-  std::string privacyPolicyUrl = "https://cazaplacas.example/privacidad";
+  std::string privacyPolicyUrl;
   /// The interstitials-only service's ad unit.
-  std::string interstitialAdUnitId = "cazaplacas-interstitial-0001";
+  std::string interstitialAdUnitId;
   /// The placement service's game identifiers and its test mode (test adverts only).
-  std::string androidGameId = "4410001";
-  std::string iosGameId = "4410002";
+  std::string androidGameId;
+  std::string iosGameId;
   bool adsTestMode = true;
 
-  /// The settings in use; tests and the front end may change them.
+  /// The settings in use; the game's install and tests may change them.
   static Settings& Get();
 };
 

@@ -9,13 +9,6 @@
 #include "platform/physics/Physics.h"
 
 namespace engine {
-namespace {
-// Named so scenario queries (count, created) and scene data can refer to them.
-const bool kRegistered =
-    RegisterClass<BoxCollider2D>("BoxCollider2D", [](ClassBuilder<BoxCollider2D>&) {}) &&
-    RegisterClass<CapsuleCollider2D>("CapsuleCollider2D", [](ClassBuilder<CapsuleCollider2D>&) {});
-}  // namespace
-
 Collider::~Collider() {
   if (physics_ && body_)
     physics_->ColliderOff(*this, false);

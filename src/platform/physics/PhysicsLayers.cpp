@@ -1,18 +1,19 @@
 #include "platform/physics/PhysicsLayers.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-// Layers every scene can count on; games add their own with Define.
-constexpr std::array<std::string_view, 5> kBuiltInLayers = {"Default", "Ground", "Player", "Enemy",
-                                                            "Projectile"};
+// The layer every scene can count on until the game names its own.
+constexpr std::string_view kDefaultLayer = "Default";
 constexpr char kMaskSeparator = '|';
 
 struct LayerTable {
+  std::vector<std::string> starting{std::string(kDefaultLayer)};
   std::array<std::string, PhysicsLayers::kMaxLayers> names;
   std::array<uint32_t, PhysicsLayers::kMaxLayers> matrix{};
   uint64_t version = 1;
@@ -20,8 +21,8 @@ struct LayerTable {
   LayerTable() { Reset(); }
   void Reset() {
     names = {};
-    for (size_t i = 0; i < kBuiltInLayers.size(); ++i)
-      names[i] = std::string(kBuiltInLayers[i]);
+    for (size_t i = 0; i < starting.size(); ++i)
+      names[i] = starting[i];
     matrix.fill(~0u);
     ++version;
   }
@@ -98,6 +99,20 @@ void PhysicsLayers::SetCollides(std::string_view a, std::string_view b, bool col
 
 uint32_t PhysicsLayers::CollisionMask(int index) {
   return InRange(index) ? Table().matrix[index] : 0u;
+}
+
+void PhysicsLayers::SetStartingLayers(std::span<const std::string_view> names) {
+  std::vector<std::string> starting;
+  for (std::string_view n : names) {
+    if (n.empty() || starting.size() == kMaxLayers) {
+      LogWarn("physics layers: starting layer '", n, "' left out (empty, or past ", kMaxLayers,
+              ")");
+      continue;
+    }
+    starting.emplace_back(n);
+  }
+  Table().starting = std::move(starting);
+  Table().Reset();
 }
 
 void PhysicsLayers::Reset() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,8 @@ struct LayerMask {
 
 /// The process-wide table of physics layers (names to indices 0-31) and the symmetric layer
 /// collision matrix, which decides both solid collisions and trigger contacts. Every pair
-/// collides until told otherwise.
+/// collides until told otherwise. The engine names only layer 0, "Default"; the game names its
+/// own at install.
 class PhysicsLayers {
  public:
   static constexpr int kMaxLayers = 32;
@@ -43,7 +45,10 @@ class PhysicsLayers {
   /// The layers layer `index` meets, as a mask (0 for an out-of-range index).
   static uint32_t CollisionMask(int index);
 
-  /// Back to the built-in names and an all-colliding matrix (tests and scene resets).
+  /// The layers every run starts with, named from index 0 on (more than 32 and empty names are
+  /// logged and left out); applied at once, and what Reset goes back to.
+  static void SetStartingLayers(std::span<const std::string_view> names);
+  /// Back to the starting names and an all-colliding matrix (tests and scene resets).
   static void Reset();
   /// Bumped on every change of the matrix; lets the physics re-filter its colliders.
   static uint64_t Version();

@@ -7,11 +7,6 @@
 #include "platform/physics/PhysicsInternal.h"
 
 namespace engine {
-namespace {
-const bool kRegistered =
-    RegisterClass<Rigidbody2D>("Rigidbody2D", [](ClassBuilder<Rigidbody2D>&) {});
-}  // namespace
-
 Rigidbody2D::~Rigidbody2D() {
   if (physics_ && body_)
     physics_->RigidbodyGone(*this);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
-#include "platform/scenario/Scenario.h"
 
 namespace engine {
 
@@ -151,39 +150,4 @@ void Animator::OnActiveChanged(bool activeInScene) {
     Enter(0);
 }
 
-namespace {
-
-const bool kRegistered = RegisterClass<Animator>("Animator", [](ClassBuilder<Animator>&) {});
-
-// `anim OBJECT PARAM`: a bool's value, or how often a trigger was set.
-bool AnimQuery(World& world, const std::vector<std::string>& args, FieldValue& out,
-               std::string& error) {
-  GameObject* o = Scenario::Resolve(world, args[0]);
-  if (!o) {
-    error = "no object " + args[0];
-    return false;
-  }
-  const Animator* a = o->Get<Animator>();
-  if (!a) {
-    error = "no animator on " + args[0];
-    return false;
-  }
-  if (!a->HasParameter(args[1])) {
-    error = "no parameter " + args[1] + " on " + args[0];
-    return false;
-  }
-  if (a->IsTrigger(args[1])) {
-    out = a->TriggerCount(args[1]);
-  } else {
-    out = a->GetBool(args[1]);
-  }
-  return true;
-}
-
-const bool kQueries = [] {
-  Scenario::AddQuery("anim", 2, AnimQuery);
-  return true;
-}();
-
-}  // namespace
 }  // namespace engine

@@ -68,18 +68,4 @@ Vec2 Camera::ScreenToWorld(Vec2 pixel, Vec2 screen, double time) const {
   return {c.x + (pixel.x - screen.x * 0.5f) / ppu, c.y - (pixel.y - screen.y * 0.5f) / ppu};
 }
 
-namespace {
-const bool kRegistered = [] {
-  RegisterClass<CameraNoise>("CameraNoise", [](ClassBuilder<CameraNoise>& c) {
-    c.Field("amplitudeGain", &CameraNoise::amplitudeGain)
-        .Field("frequencyGain", &CameraNoise::frequencyGain);
-  });
-  RegisterClass<CameraRig>(
-      "CameraRig", [](ClassBuilder<CameraRig>& c) { c.Field("follow", &CameraRig::follow); });
-  RegisterClass<Camera>(
-      "Camera", [](ClassBuilder<Camera>& c) { c.Field("visibleHeight", &Camera::visibleHeight); });
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine

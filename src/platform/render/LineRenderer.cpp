@@ -45,11 +45,4 @@ std::vector<Vec3> LineRenderer::WorldPoints() const {
   return out;
 }
 
-namespace {
-const bool kRegistered =
-    RegisterClass<LineRenderer>("LineRenderer", [](ClassBuilder<LineRenderer>& c) {
-      c.Field("color", &LineRenderer::color).Field("width", &LineRenderer::width);
-    });
-}  // namespace
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Scenario-driver queries about physics.
 #include "platform/physics/Collider.h"
+#include "platform/scenario/Install.h"
 #include "platform/scenario/Scenario.h"
 
 namespace engine {
@@ -22,10 +23,9 @@ bool ColliderQuery(World& world, const std::vector<std::string>& args, FieldValu
   return true;
 }
 
-const bool kQueries = [] {
-  Scenario::AddQuery("collider", 1, ColliderQuery);
-  return true;
-}();
-
 }  // namespace
+
+void InstallPhysicsQueries() {
+  Scenario::AddQuery("collider", 1, ColliderQuery);
+}
 }  // namespace engine

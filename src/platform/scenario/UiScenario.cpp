@@ -1,5 +1,6 @@
 // The scripted driver's hold on the UI: press/release/click go through the same hit testing as
 // a finger, stick sets the scene's joystick, and the text/interactable queries read elements.
+#include "platform/scenario/Install.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/ui/Ui.h"
 
@@ -68,13 +69,12 @@ bool InteractableQuery(World& world, const std::vector<std::string>& args, Field
   return b != nullptr;
 }
 
-const bool kDrivers = [] {
+}  // namespace
+
+void InstallUiDrivers() {
   Scenario::SetPointerDriver(PointerDriver);
   Scenario::SetStickDriver(StickDriver);
   Scenario::AddQuery("text", 1, TextQuery);
   Scenario::AddQuery("interactable", 1, InteractableQuery);
-  return true;
-}();
-
-}  // namespace
+}
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/app/App.h"
 #include "platform/app/Platform.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInternal.h"
@@ -130,11 +131,12 @@ class FramePacer {
 };
 
 int Run(World& world, const AppOptions& opt) {
+  const char* const me = Settings::Get().commandName.c_str();
   // The software renderer is much faster without a GL-backed framebuffer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "cazaplacas: cannot start the window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: cannot start the window: %s\n", me, SDL_GetError());
     return 1;
   }
   // With no display SDL quietly draws off screen: a game nobody can see, running for ever.
@@ -142,14 +144,13 @@ int Run(World& world, const AppOptions& opt) {
   if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER") &&
       opt.frames < 0) {
     std::fprintf(
-        stderr,
-        "cazaplacas: no display found; use --headless, or --frames N with --screenshot FILE\n");
+        stderr, "%s: no display found; use --headless, or --frames N with --screenshot FILE\n", me);
     SDL_Quit();
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("Cazaplacas", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                       kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(Settings::Get().appName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
     StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
@@ -158,7 +159,7 @@ int Run(World& world, const AppOptions& opt) {
   }
   SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
   if (!renderer) {
-    std::fprintf(stderr, "cazaplacas: cannot open the window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", me, SDL_GetError());
     SDL_Quit();
     return 1;
   }
@@ -193,7 +194,7 @@ int Run(World& world, const AppOptions& opt) {
       if (!opt.screenshot.empty() && frames == opt.frames) {
         shotTaken = true;
         if (!SaveScreenshot(renderer, opt.screenshot)) {
-          std::fprintf(stderr, "cazaplacas: cannot save the screenshot %s: %s\n",
+          std::fprintf(stderr, "%s: cannot save the screenshot %s: %s\n", me,
                        opt.screenshot.c_str(), SDL_GetError());
           status = 1;
         }
@@ -203,7 +204,7 @@ int Run(World& world, const AppOptions& opt) {
         announced = true;
         const double ms = MillisecondsSinceStart();
         LogInfo("first frame on screen after ", ms, " ms");
-        std::printf("cazaplacas: ready (first frame after %.1f ms)\n", ms);
+        std::printf("%s: ready (first frame after %.1f ms)\n", me, ms);
         std::fflush(stdout);
         firstFrameAt = SDL_GetPerformanceCounter();
       }
@@ -211,17 +212,15 @@ int Run(World& world, const AppOptions& opt) {
       pacer.Wait();
     }
     if (!opt.screenshot.empty() && !shotTaken) {
-      std::fprintf(stderr,
-                   "cazaplacas: no screenshot taken: the game ended after %ld of %ld frames\n",
+      std::fprintf(stderr, "%s: no screenshot taken: the game ended after %ld of %ld frames\n", me,
                    frames, opt.frames);
       status = 1;
     }
     if (std::getenv("CAZA_STATS") && frames > 1) {
       const double seconds =
           static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
-      std::printf(
-          "cazaplacas: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n",
-          frames, (frames - 1) / seconds, PeakResidentMegabytes());
+      std::printf("%s: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n",
+                  me, frames, (frames - 1) / seconds, PeakResidentMegabytes());
     }
   }
   StopSdlAudio();

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace engine {
 namespace {
@@ -15,8 +16,6 @@ std::string& Dir() {
   static std::string dir;
   return dir;
 }
-// The game's name, as both the organisation and the application of the per-user directory.
-constexpr const char* kNombre = "Cazaplacas";
 constexpr mode_t kPrivateDirMode = 0700;  // what SDL gives the per-user directories it makes
 
 // The per-user data directory, made when missing; empty when there is none. SDL takes an
@@ -33,7 +32,8 @@ std::string PerUserDir() {
       return {};
     }
     std::string path = home;
-    for (const char* part : {".local", "share", kNombre, kNombre}) {
+    const std::string& app = Settings::Get().appName;
+    for (const std::string& part : {std::string(".local"), std::string("share"), app, app}) {
       path += '/';
       path += part;
       ::mkdir(path.c_str(), kPrivateDirMode);  // an existing one is fine; the caller checks
@@ -41,7 +41,8 @@ std::string PerUserDir() {
     return path;
   }
 #endif
-  char* pref = SDL_GetPrefPath(kNombre, kNombre);
+  const std::string& app = Settings::Get().appName;
+  char* pref = SDL_GetPrefPath(app.c_str(), app.c_str());
   if (!pref) {
     LogWarn("SDL has no per-user data directory: ", SDL_GetError());
     return {};

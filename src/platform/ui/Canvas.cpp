@@ -23,9 +23,4 @@ void Canvas::OnCreate() {
   GetWorld().GetService<Ui>().AddCanvas(*this);
 }
 
-namespace {
-const bool kRegistered = RegisterClass<Canvas>(
-    "Canvas", [](ClassBuilder<Canvas>& c) { c.Field("sortingOrder", &Canvas::sortingOrder); });
-}  // namespace
-
 }  // namespace engine

@@ -100,12 +100,4 @@ void UiButton::Run(const std::vector<UiAction>& actions) {
   }
 }
 
-namespace {
-const bool kRegistered = RegisterClass<UiButton>("UiButton", [](ClassBuilder<UiButton>& c) {
-  c.Field("interactable", &UiButton::interactable)
-      .Field("image", &UiButton::image)
-      .Field("color", static_cast<Color UiButton::*>(&UiButton::color));
-});
-}  // namespace
-
 }  // namespace engine

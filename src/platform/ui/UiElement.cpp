@@ -86,22 +86,4 @@ void UiPanel::Describe(UiDrawItem& item, float) const {
   item.color = color;
 }
 
-namespace {
-const bool kRegistered = [] {
-  RegisterClass<UiImage>("UiImage", [](ClassBuilder<UiImage>& c) {
-    c.Field("image", &UiImage::image)
-        .Field("color", static_cast<Color UiImage::*>(&UiImage::color));
-  });
-  RegisterClass<UiText>("UiText", [](ClassBuilder<UiText>& c) {
-    c.Field("text", &UiText::text).Field("color", static_cast<Color UiText::*>(&UiText::color));
-  });
-  RegisterClass<UiPanel>("UiPanel", [](ClassBuilder<UiPanel>& c) {
-    c.Operation("Show", &UiPanel::Show)
-        .Operation("Hide", &UiPanel::Hide)
-        .Operation("Toggle", &UiPanel::Toggle);
-  });
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine

@@ -83,12 +83,4 @@ void UiJoystick::Describe(UiDrawItem& item, float scale) const {
   item.thumb = {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};
 }
 
-namespace {
-const bool kRegistered = RegisterClass<UiJoystick>("UiJoystick", [](ClassBuilder<UiJoystick>& c) {
-  c.Field("deadZone", &UiJoystick::deadZone)
-      .Field("snapX", &UiJoystick::snapX)
-      .Field("snapY", &UiJoystick::snapY);
-});
-}  // namespace
-
 }  // namespace engine

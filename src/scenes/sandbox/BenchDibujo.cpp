@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "scenes/Instalar.h"
 #include "scenes/SceneParts.h"
 
 namespace {
@@ -54,9 +55,8 @@ void Build(World& world) {
   }
 }
 
-const bool kScene = [] {
-  Library::DefineScene("BenchDibujo", Build);
-  return true;
-}();
-
 }  // namespace
+
+void caza::escenas::InstalarBenchDibujo() {
+  Library::DefineScene("BenchDibujo", Build);
+}

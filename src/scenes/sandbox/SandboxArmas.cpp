@@ -4,6 +4,7 @@
 #include "enemies/DianaScript.h"
 #include "platform/core/Library.h"
 #include "scenes/HudArmas.h"
+#include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 #include "weapons/WeaponsScript.h"
@@ -31,10 +32,10 @@ void BuildSandboxArmas(engine::World& world) {
   }
 }
 
-const bool kScene = [] {
-  engine::Library::DefineScene("SandboxArmas", BuildSandboxArmas);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarSandboxArmas() {
+  engine::Library::DefineScene("SandboxArmas", BuildSandboxArmas);
+}
+
 }  // namespace caza::escenas

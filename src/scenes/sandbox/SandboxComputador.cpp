@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 #include "scenes/AnimacionesComputador.h"
+#include "scenes/Instalar.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -29,11 +30,12 @@ class PruebaComputador : public Component {
   }
 };
 
-const bool kRegistered =
-    RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
-      c.Operation("Hackear", &PruebaComputador::Hackear)
-          .Operation("Terminar", &PruebaComputador::Terminar);
-    });
+void RegistrarClase() {
+  RegisterClass<PruebaComputador>("PruebaComputador", [](ClassBuilder<PruebaComputador>& c) {
+    c.Operation("Hackear", &PruebaComputador::Hackear)
+        .Operation("Terminar", &PruebaComputador::Terminar);
+  });
+}
 
 constexpr Vec2 kBoton{200, 120};
 
@@ -60,10 +62,11 @@ void Build(World& world) {
       .OnClick({&control, "PruebaComputador", "Terminar"});
 }
 
-const bool kScene = [] {
-  Library::DefineScene("SandboxComputador", Build);
-  return true;
-}();
-
 }  // namespace
+
+void InstalarSandboxComputador() {
+  RegistrarClase();
+  Library::DefineScene("SandboxComputador", Build);
+}
+
 }  // namespace caza::escenas

@@ -9,6 +9,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/storage/Storage.h"
+#include "scenes/Instalar.h"
 
 namespace {
 
@@ -61,25 +62,29 @@ class ContadorPrueba : public Component {
   }
 };
 
-const bool kRegistered =
-    RegisterClass<ContadorPrueba>("ContadorPrueba", [](ClassBuilder<ContadorPrueba>& c) {
-      c.Current("actual", &ContadorPrueba::actual)
-          .Field("Cuenta", &ContadorPrueba::Cuenta)
-          .Field("Frames", &ContadorPrueba::Frames)
-          .Field("Listo", &ContadorPrueba::Listo)
-          .Field("Espera", &ContadorPrueba::Espera)
-          .Field("Copia", &ContadorPrueba::Copia)
-          .Field("Total", &ContadorPrueba::Total)
-          .Message("Sumar", &ContadorPrueba::Sumar)
-          .Operation("Reiniciar", &ContadorPrueba::Reiniciar)
-          .Operation("Copiar", &ContadorPrueba::Copiar)
-          .Operation("Pausar", &ContadorPrueba::Pausar)
-          .Operation("Reanudar", &ContadorPrueba::Reanudar)
-          .Operation("Ocultar", &ContadorPrueba::Ocultar)
-          .Operation("Guardar", &ContadorPrueba::Guardar);
-    });
+void RegistrarClase() {
+  RegisterClass<ContadorPrueba>("ContadorPrueba", [](ClassBuilder<ContadorPrueba>& c) {
+    c.Current("actual", &ContadorPrueba::actual)
+        .Field("Cuenta", &ContadorPrueba::Cuenta)
+        .Field("Frames", &ContadorPrueba::Frames)
+        .Field("Listo", &ContadorPrueba::Listo)
+        .Field("Espera", &ContadorPrueba::Espera)
+        .Field("Copia", &ContadorPrueba::Copia)
+        .Field("Total", &ContadorPrueba::Total)
+        .Message("Sumar", &ContadorPrueba::Sumar)
+        .Operation("Reiniciar", &ContadorPrueba::Reiniciar)
+        .Operation("Copiar", &ContadorPrueba::Copiar)
+        .Operation("Pausar", &ContadorPrueba::Pausar)
+        .Operation("Reanudar", &ContadorPrueba::Reanudar)
+        .Operation("Ocultar", &ContadorPrueba::Ocultar)
+        .Operation("Guardar", &ContadorPrueba::Guardar);
+  });
+}
 
-const bool kScene = [] {
+}  // namespace
+
+void caza::escenas::InstalarSandboxMotor() {
+  RegistrarClase();
   TemplateRef chispa =
       Library::DefineTemplate("Chispa", [](GameObject& root) { root.Remove(1.0); });
   Library::DefineScene("SandboxMotor", [chispa](World& world) {
@@ -90,7 +95,4 @@ const bool kScene = [] {
     auto* contador = caja.Add<ContadorPrueba>();
     contador->Copia = chispa;
   });
-  return true;
-}();
-
-}  // namespace
+}

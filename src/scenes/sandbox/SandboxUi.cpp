@@ -11,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Ui.h"
+#include "scenes/Instalar.h"
 #include "scenes/SceneParts.h"
 
 namespace {
@@ -50,16 +51,18 @@ class PruebaUi : public Component {
   }
 };
 
-const bool kRegistered = RegisterClass<PruebaUi>("PruebaUi", [](ClassBuilder<PruebaUi>& c) {
-  c.Field("Pulsaciones", &PruebaUi::Pulsaciones)
-      .Field("Sueltas", &PruebaUi::Sueltas)
-      .Operation("Cambiar", &PruebaUi::Cambiar)
-      .Operation("Oculto", &PruebaUi::Oculto)
-      .Operation("Tapado", &PruebaUi::Tapado)
-      .Operation("Bloqueado", &PruebaUi::Bloqueado)
-      .Operation("Pulsa", &PruebaUi::Pulsa)
-      .Operation("Suelta", &PruebaUi::Suelta);
-});
+void RegistrarClase() {
+  RegisterClass<PruebaUi>("PruebaUi", [](ClassBuilder<PruebaUi>& c) {
+    c.Field("Pulsaciones", &PruebaUi::Pulsaciones)
+        .Field("Sueltas", &PruebaUi::Sueltas)
+        .Operation("Cambiar", &PruebaUi::Cambiar)
+        .Operation("Oculto", &PruebaUi::Oculto)
+        .Operation("Tapado", &PruebaUi::Tapado)
+        .Operation("Bloqueado", &PruebaUi::Bloqueado)
+        .Operation("Pulsa", &PruebaUi::Pulsa)
+        .Operation("Suelta", &PruebaUi::Suelta);
+  });
+}
 
 constexpr Vec2 kBoton{160, 160};
 
@@ -134,12 +137,12 @@ void Build(World& world) {
   prueba->joystick = j;
 }
 
-const bool kScene = [] {
+}  // namespace
+
+void caza::escenas::InstalarSandboxUi() {
+  RegistrarClase();
   Library::DefineScene("SandboxUi", Build);
   // Keys for trying shortcuts: K clicks the live button, M the locked one (which must not react).
   InputMap::Bind("knife", {"BotonCambiar"});
   InputMap::Bind("mute", {"BotonBloqueado"});
-  return true;
-}();
-
-}  // namespace
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The game's own names and identifiers, handed to the engine's services at install.
+#include <array>
+#include <string_view>
+
+namespace caza {
+
+struct AjustesDelJuego {
+  std::string_view nombre;         ///< the data directory's folder and the window's title
+  std::string_view orden;          ///< the program's name in its messages and usage line
+  std::string_view urlPrivacidad;  ///< the privacy-policy page
+  /// The interstitials-only service's ad unit; placeholders that each service accepts, which a
+  /// release replaces.
+  std::string_view anuncioIntersticial;
+  std::string_view idJuegoAndroid;  ///< the placement service's game identifiers
+  std::string_view idJuegoIos;
+  bool anunciosDePrueba;  ///< the placement service shows test adverts only
+};
+
+inline constexpr AjustesDelJuego kAjustes{
+    .nombre = "Cazaplacas",
+    .orden = "cazaplacas",
+    .urlPrivacidad = "https://cazaplacas.example/privacidad",
+    .anuncioIntersticial = "cazaplacas-interstitial-0001",
+    .idJuegoAndroid = "4410001",
+    .idJuegoIos = "4410002",
+    .anunciosDePrueba = true,
+};
+
+/// The physics layers, by index from 0.
+inline constexpr std::array<std::string_view, 5> kCapasFisicas = {"Default", "Ground", "Player",
+                                                                  "Enemy", "Projectile"};
+
+}  // namespace caza

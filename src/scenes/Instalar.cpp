@@ -1,0 +1,27 @@
+#include "scenes/Instalar.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/core/Settings.h"
+#include "progress/Escenas.h"
+
+namespace caza {
+
+void InstalarEscenas() {
+  static bool instalado = false;
+  if (std::exchange(instalado, true))
+    return;
+  escenas::InstalarMenu();
+  engine::Settings::Get().startScene = std::string(kEscenaMenu);
+  escenas::InstalarNiveles();
+  escenas::InstalarControles();
+  escenas::InstalarControlesArmas();
+  escenas::InstalarBenchDibujo();
+  escenas::InstalarSandboxArmas();
+  escenas::InstalarSandboxComputador();
+  escenas::InstalarSandboxMotor();
+  escenas::InstalarSandboxUi();
+}
+
+}  // namespace caza

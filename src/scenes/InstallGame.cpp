@@ -1,0 +1,32 @@
+#include "scenes/InstallGame.h"
+
+#include <utility>
+
+#include "comun/Instalar.h"
+#include "enemies/Instalar.h"
+#include "platform/app/Install.h"
+#include "platform/core/Registry.h"
+#include "player/Instalar.h"
+#include "progress/Instalar.h"
+#include "scenes/Instalar.h"
+#include "ui/Instalar.h"
+#include "weapons/Instalar.h"
+
+namespace caza {
+
+void InstallGame() {
+  static bool instalado = false;
+  if (std::exchange(instalado, true))
+    return;
+  engine::InstallEngine();
+  InstalarComun();
+  InstalarProgreso();
+  InstalarJugador();
+  InstalarArmas();
+  InstalarEnemigos();
+  InstalarUi();
+  InstalarEscenas();
+  engine::Registry::RecordStarts();
+}
+
+}  // namespace caza

@@ -1,0 +1,26 @@
+#include "ui/Instalar.h"
+
+#include <utility>
+
+#include "platform/core/Registry.h"
+#include "ui/CanvasScript.h"
+#include "ui/FadeScript.h"
+#include "ui/IndicadorSonido.h"
+#include "ui/MusicaFondoScript.h"
+#include "ui/MusicaMenuScript.h"
+
+namespace caza {
+
+void InstalarUi() {
+  static bool instalado = false;
+  if (std::exchange(instalado, true))
+    return;
+  engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
+  engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
+  engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
+  engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
+  engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
+  engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
+}
+
+}  // namespace caza

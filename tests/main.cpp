@@ -1,0 +1,10 @@
+// The tests run against the installed game, as the program does.
+#include <gtest/gtest.h>
+
+#include "scenes/InstallGame.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  caza::InstallGame();
+  return RUN_ALL_TESTS();
+}
