@@ -1,15 +1,40 @@
-// Keyboard and gamepad shortcuts for the canvas buttons: each action presses the first of its
-// buttons that is on screen.
+// Keyboard and gamepad bindings for moving and for the canvas buttons: each action presses the
+// first of its buttons that is on screen.
 #include "platform/core/InputMap.h"
 
 namespace {
 
+using engine::InputMap;
+
+struct Tecla {
+  const char* tecla;
+  const char* accion;
+};
+// WASD and the arrows move; the pad's stick too.
+constexpr Tecla kTeclas[] = {
+    {"A", InputMap::kStickLeft},
+    {"Left", InputMap::kStickLeft},
+    {"D", InputMap::kStickRight},
+    {"Right", InputMap::kStickRight},
+    {"W", InputMap::kStickUp},
+    {"Up", InputMap::kStickUp},
+    {"S", InputMap::kStickDown},
+    {"Down", InputMap::kStickDown},
+    {"PadLeftStick", InputMap::kStick},
+    {"Escape", "pause"},
+    {"PadStart", "pause"},
+    {"M", "mute"},
+    {"E", "hack"},
+};
+
 // Resume comes first: while the pause panel shows, the key closes it; otherwise it pauses.
 const bool kControls = [] {
-  engine::InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
-  engine::InputMap::Bind("mute", {"BotonSilenciar"});
+  InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
+  InputMap::Bind("mute", {"BotonSilenciar"});
   // The computers' hack button, shown while the player stands at one.
-  engine::InputMap::Bind("hack", {"BotonHackear"});
+  InputMap::Bind("hack", {"BotonHackear"});
+  for (const Tecla& t : kTeclas)
+    InputMap::BindKey(t.tecla, t.accion);
   return true;
 }();
 
