@@ -1,5 +1,5 @@
 // The scripted driver's hold on the UI: press/release/click go through the same hit testing as
-// a finger, stick sets the scene's joystick, key goes through the
+// a finger, stick sets the scene's joystick (when a finger could reach it), key goes through the
 // game's key bindings, and the text/interactable queries read elements.
 #include "platform/core/Log.h"
 #include "platform/scenario/Scenario.h"
@@ -38,6 +38,10 @@ bool StickDriver(World& world, float h, float v, std::string& error) {
   if (!j) {
     error = "no joystick";
     return false;
+  }
+  if (!ui.Reachable(*j)) {
+    LogDebug("scenario: the joystick is hidden or covered; stick ", h, " ", v, " ignored");
+    return true;
   }
   j->SetInput({h, v});
   return true;

@@ -161,7 +161,7 @@ void Shortcuts::DriveStick() {
   // A finger on the on-screen stick wins over keys and pad.
   if (!stick || stick->Held())
     return;
-  if (pushing) {
+  if (pushing && ui.Reachable(*stick)) {
     stick->SetInput(push);
     stickFromKeys_ = true;
   } else if (stickFromKeys_) {

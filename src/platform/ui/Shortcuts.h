@@ -11,8 +11,9 @@ namespace engine {
 
 /// Keys and pad inputs acting through the InputMap: a bound action clicks or holds its on-screen
 /// button by the same hit testing as a finger, pushes the on-screen joystick, steps through the
-/// wheel or calls an operation. Input told between frames acts at the start of the next one. A
-/// finger on the joystick wins over keys and pad.
+/// wheel or calls an operation. Input told between frames acts at the start of the next one. The
+/// joystick takes keys and pad only while a finger could reach it (shown, on, uncovered) and no
+/// finger holds it; otherwise a push from keys lets go.
 class Shortcuts : public Service {
  public:
   explicit Shortcuts(World& world) : world_(world) {}
