@@ -30,7 +30,10 @@ constexpr Tecla kTeclas[] = {
 // Resume comes first: while the pause panel shows, the key closes it; otherwise it pauses.
 const bool kControls = [] {
   InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
+  // The mute button shows only in the menu and the pause panel; elsewhere the key runs the
+  // button's own action, so the flag, the sound and the button's text stay together.
   InputMap::Bind("mute", {"BotonSilenciar"});
+  InputMap::BindOperation("mute", "CanvasScript", "SilenciarJuego");
   // The computers' hack button, shown while the player stands at one.
   InputMap::Bind("hack", {"BotonHackear"});
   for (const Tecla& t : kTeclas)
