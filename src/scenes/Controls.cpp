@@ -4,31 +4,29 @@
 
 namespace {
 
-using engine::InputMap;
-
-struct Tecla {
-  const char* tecla;
-  const char* accion;
-};
-// WASD and the arrows move; the pad's stick too.
-constexpr Tecla kTeclas[] = {
-    {"A", InputMap::kStickLeft},
-    {"Left", InputMap::kStickLeft},
-    {"D", InputMap::kStickRight},
-    {"Right", InputMap::kStickRight},
-    {"W", InputMap::kStickUp},
-    {"Up", InputMap::kStickUp},
-    {"S", InputMap::kStickDown},
-    {"Down", InputMap::kStickDown},
-    {"PadLeftStick", InputMap::kStick},
-    {"Escape", "pause"},
-    {"PadStart", "pause"},
-    {"M", "mute"},
-    {"E", "hack"},
-};
-
 // Resume comes first: while the pause panel shows, the key closes it; otherwise it pauses.
 const bool kControls = [] {
+  using engine::InputMap;
+  struct Tecla {
+    const char* tecla;
+    const char* accion;
+  };
+  // WASD and the arrows move; the pad's stick too.
+  constexpr Tecla kTeclas[] = {
+      {"A", InputMap::kStickLeft},
+      {"Left", InputMap::kStickLeft},
+      {"D", InputMap::kStickRight},
+      {"Right", InputMap::kStickRight},
+      {"W", InputMap::kStickUp},
+      {"Up", InputMap::kStickUp},
+      {"S", InputMap::kStickDown},
+      {"Down", InputMap::kStickDown},
+      {"PadLeftStick", InputMap::kStick},
+      {"Escape", "pause"},
+      {"PadStart", "pause"},
+      {"M", "mute"},
+      {"E", "hack"},
+  };
   InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
   // The mute button shows only in the menu and the pause panel; elsewhere the key runs the
   // button's own action, so the flag, the sound and the button's text stay together.

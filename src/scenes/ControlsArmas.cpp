@@ -3,28 +3,26 @@
 
 namespace {
 
-using engine::InputMap;
-
-struct Tecla {
-  const char* tecla;
-  const char* accion;
-};
-constexpr Tecla kTeclas[] = {
-    {"Space", "fire"},
-    {"J", "fire"},
-    {"PadA", "fire"},
-    {"K", "knife"},
-    {"PadX", "knife"},
-    {"1", "weapon1"},
-    {"2", "weapon2"},
-    {"3", "weapon3"},
-    {"4", "weapon4"},
-    {"5", "weapon5"},
-    {"PadLeftShoulder", InputMap::kWheelPrevious},
-    {"PadRightShoulder", InputMap::kWheelNext},
-};
-
 const bool kControls = [] {
+  using engine::InputMap;
+  struct Tecla {
+    const char* tecla;
+    const char* accion;
+  };
+  constexpr Tecla kTeclas[] = {
+      {"Space", "fire"},
+      {"J", "fire"},
+      {"PadA", "fire"},
+      {"K", "knife"},
+      {"PadX", "knife"},
+      {"1", "weapon1"},
+      {"2", "weapon2"},
+      {"3", "weapon3"},
+      {"4", "weapon4"},
+      {"5", "weapon5"},
+      {"PadLeftShoulder", InputMap::kWheelPrevious},
+      {"PadRightShoulder", InputMap::kWheelNext},
+  };
   // Holding any of fire's keys holds the button: a burst lasts until the last one comes up.
   InputMap::BindHeld("fire", {"BotonDisparar"});
   InputMap::Bind("knife", {"BotonCuchillo"});

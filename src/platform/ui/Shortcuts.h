@@ -28,7 +28,7 @@ class Shortcuts : public Service {
   void FrameStart() override;
 
  private:
-  void Press(const std::string& action, bool down);
+  void Press(const std::string& action, bool held);
   void Click(const std::string& action);
   void StepWheel(int delta);
   /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
