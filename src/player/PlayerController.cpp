@@ -13,7 +13,7 @@ namespace caza {
 namespace {
 
 struct Valores {
-  int32_t saludEnElMenu;  ///< Health a player starting in the menu gets.
+  int32_t saludEnElMenu;  ///< Health a player starting in the menu, or with none, gets.
   double ventanaHerido;   ///< Seconds HurtPlayer stays off after a non-lethal hit.
   double esperaGameOver;  ///< Seconds from death to the game-over panel.
   float rotacionArma;     ///< Degrees about z given to the weapon at every flip.
@@ -47,11 +47,12 @@ void PlayerController::OnCreate() {
   audioSource_ = Object().Get<engine::AudioSource>();
 }
 
+// A player starting with no health (after a game over, or in a level started straight from the
+// command line) would die at the first touch: it starts afresh, as in the menu.
 void PlayerController::OnFirstFrame() {
-  if (GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
-      gm && gm->EsElMenu) {
+  const GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
+  if ((gm && gm->EsElMenu) || Salud <= 0)
     Salud = kValores.saludEnElMenu;
-  }
   MostrarSalud();
 }
 

@@ -1,14 +1,36 @@
-// Keyboard and gamepad shortcuts for the weapon buttons.
+// Keyboard and gamepad bindings for the weapon buttons.
 #include "platform/core/InputMap.h"
 #include "scenes/Instalar.h"
 
 void caza::escenas::InstalarControlesArmas() {
-  engine::InputMap::Bind("fire", {"BotonDisparar"});
-  engine::InputMap::Bind("knife", {"BotonCuchillo"});
-  engine::InputMap::Bind("weapon1", {"Arma1"});
-  engine::InputMap::Bind("weapon2", {"Arma2"});
-  engine::InputMap::Bind("weapon3", {"Arma3"});
-  engine::InputMap::Bind("weapon4", {"Arma4"});
-  engine::InputMap::Bind("weapon5", {"Arma5"});
-  engine::InputMap::Bind("wheel", {"Arma1", "Arma2", "Arma3", "Arma4", "Arma5"});
+  using engine::InputMap;
+  struct Tecla {
+    const char* tecla;
+    const char* accion;
+  };
+  constexpr Tecla kTeclas[] = {
+      {"Space", "fire"},
+      {"J", "fire"},
+      {"PadA", "fire"},
+      {"K", "knife"},
+      {"PadX", "knife"},
+      {"1", "weapon1"},
+      {"2", "weapon2"},
+      {"3", "weapon3"},
+      {"4", "weapon4"},
+      {"5", "weapon5"},
+      {"PadLeftShoulder", InputMap::kWheelPrevious},
+      {"PadRightShoulder", InputMap::kWheelNext},
+  };
+  // Holding any of fire's keys holds the button: a burst lasts until the last one comes up.
+  InputMap::BindHeld("fire", {"BotonDisparar"});
+  InputMap::Bind("knife", {"BotonCuchillo"});
+  InputMap::Bind("weapon1", {"Arma1"});
+  InputMap::Bind("weapon2", {"Arma2"});
+  InputMap::Bind("weapon3", {"Arma3"});
+  InputMap::Bind("weapon4", {"Arma4"});
+  InputMap::Bind("weapon5", {"Arma5"});
+  InputMap::Bind(InputMap::kWheel, {"Arma1", "Arma2", "Arma3", "Arma4", "Arma5"});
+  for (const Tecla& t : kTeclas)
+    InputMap::BindKey(t.tecla, t.accion);
 }

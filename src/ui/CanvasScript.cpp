@@ -121,6 +121,7 @@ void CanvasScript::SilenciarJuego() {
                      GetWorld().SceneName());
   Silenciar = !Silenciar;
   GetWorld().GetService<engine::Audio>().SetPaused(Silenciar);
+  engine::LogDebug("CanvasScript.SilenciarJuego: sound ", Silenciar ? "muted" : "on");
 }
 
 void CanvasScript::AbrirURL() {

@@ -4,10 +4,7 @@
 #include "weapons/ArmasTabla.h"
 
 namespace caza {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void RuedaDeArmasScript::Describe(engine::ClassBuilder<RuedaDeArmasScript>& c) {
   c.Current("ruedaDeArmasScript", &RuedaDeArmasScript::ruedaDeArmasScript)

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/InputMap.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -292,6 +294,83 @@ TEST_F(UiFixture, JoystickDeadZoneLimitsAndRelease) {
   stick.SetInput({0.5f, 0.1f});
   EXPECT_EQ(stick.Horizontal(), 1.0f);
   EXPECT_EQ(stick.Vertical(), 0.0f);
+}
+
+// Hidden, under a hidden parent or switched off, the stick lets go of a push and takes no other
+// until it shows again; the scripted driver cannot reach it either.
+TEST_F(UiFixture, AJoystickThatCannotBeSeenLetsGoAndTakesNoInput) {
+  struct Case {
+    const char* what;
+    std::function<void(UiJoystick&, bool)> hide;  // hides (true) or shows (false) the stick
+  };
+  const std::vector<Case> cases = {
+      {"hidden", [](UiJoystick& j, bool h) { j.Object().SetActive(!h); }},
+      {"parent hidden", [](UiJoystick& j, bool h) { j.Object().Parent()->SetActive(!h); }},
+      {"switched off", [](UiJoystick& j, bool h) { j.SetEnabled(!h); }},
+  };
+  for (const Case& c : cases) {
+    UiScene f;
+    GameObject& panel = f.world.CreateObject("Controles", &f.canvas);
+    panel.Add<UiPanel>()->Stretch();
+    UiJoystick& stick = f.Stick();
+    stick.Object().SetParent(&panel);
+    f.Frame();
+    stick.SetInput({1, 0});
+    c.hide(stick, true);
+    EXPECT_EQ(stick.Horizontal(), 0.0f) << c.what;
+    stick.SetInput({-1, 0});
+    EXPECT_EQ(Scenario::Run("s", "stick -1 0", f.world), 0) << c.what;
+    c.hide(stick, false);
+    EXPECT_EQ(stick.Horizontal(), 0.0f) << c.what << ": no push survives the hiding";
+  }
+}
+
+// Keys act through their bindings: two keys hold one button until the last comes up, a click
+// goes to the first of its buttons that shows, and the joystick follows keys only while it is
+// uncovered.
+TEST_F(UiFixture, KeysActThroughTheirBindings) {
+  Button("PruebaFuego", UiAnchor::Right, {-200, 0});
+  Button("PruebaOculto", UiAnchor::Left, {200, 0}).Object().SetActive(false);
+  Button("PruebaVisible", UiAnchor::Top, {0, 200});
+  UiJoystick& stick = Stick();
+  InputMap::BindHeld("pruebaFuego", {"PruebaFuego"});
+  InputMap::Bind("pruebaClic", {"PruebaOculto", "PruebaVisible"});
+  for (const char* key : {"PruebaF", "PruebaG"})
+    InputMap::BindKey(key, "pruebaFuego");
+  InputMap::BindKey("PruebaC", "pruebaClic");
+  InputMap::BindKey("PruebaIzquierda", InputMap::kStickLeft);
+  Shortcuts& keys = world.GetService<Shortcuts>();
+
+  EXPECT_FALSE(keys.Input("PruebaSinNada", true));
+  keys.Input("PruebaF", true);
+  keys.Input("PruebaF", true);  // key repeat
+  keys.Input("PruebaG", true);
+  keys.Input("PruebaF", false);
+  Frame();
+  EXPECT_EQ(counts->pulsa, 1);
+  EXPECT_EQ(counts->suelta, 0) << "G still holds fire";
+  keys.Input("PruebaG", false);
+  Frame();
+  EXPECT_EQ(counts->suelta, 1);
+
+  keys.Input("PruebaC", true);
+  keys.Input("PruebaC", false);
+  Frame();
+  EXPECT_EQ(counts->pulsa, 2) << "the visible button took the click";
+
+  keys.Input("PruebaIzquierda", true);
+  Frame();
+  EXPECT_EQ(stick.Horizontal(), -1.0f);
+  GameObject& cover = world.CreateObject("Tapa", &canvas);
+  cover.Add<UiImage>()->Stretch();
+  Frame();
+  EXPECT_EQ(stick.Horizontal(), 0.0f) << "covered: the push lets go";
+  cover.SetActive(false);
+  Frame();
+  EXPECT_EQ(stick.Horizontal(), -1.0f);
+  keys.Input("PruebaIzquierda", false);
+  Frame();
+  EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
 TEST_F(UiFixture, ScenarioDriverPressesThroughTheSameRules) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays a level from the menu with the keyboard: D walks the player, Space fires (the ammunition
-# on screen drops), K swings the knife and 5 (a weapon not bought yet) changes nothing.
+# on screen drops), K swings the knife, 5 (a weapon not bought yet) changes nothing and M mutes.
 set -euo pipefail
 bin=${1:?usage: level_play.sh path/to/cazaplacas}
 source "$(dirname "$0")/lib.bash"
@@ -28,4 +28,10 @@ xdotool key --window "$wid" 5
 sleep 0.5
 if grep -qF "button Arma5 clicked" "$work/err.log"; then fail "a locked weapon's key reacted"; fi
 
-echo "level_play: walking, firing, the knife and a locked weapon all behaved"
+# M mutes in the level too, where the mute button hides in the pause panel, and unmutes.
+xdotool key --window "$wid" m
+wait_for "SilenciarJuego: sound muted"
+xdotool key --window "$wid" m
+wait_for "SilenciarJuego: sound on"
+
+echo "level_play: walking, firing, the knife, a locked weapon and the mute key all behaved"

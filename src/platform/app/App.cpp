@@ -44,7 +44,7 @@ void PrintHelp() {
       "  --scene NAME        start scene (default: %s)\n"
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
-      "  --screenshot FILE   save a PNG of the last frame (with --frames)\n"
+      "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
       "  --verbose           print every debug log line\n",
       Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
   for (const Command& c : Commands()) {
@@ -147,6 +147,9 @@ int RunApp(int argc, char** argv) {
     }
   }
 
+  // A script steps its own frames without a window: there would be no picture to save.
+  if (!opt.screenshot.empty() && !opt.script.empty())
+    return Fail("--screenshot cannot be used with --script");
   if (!opt.screenshot.empty() && opt.frames < 1)
     return Fail("--screenshot needs --frames N (1 or more)");
   Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);

@@ -24,6 +24,10 @@ Scenario::StickFn& StickDriver() {
   static Scenario::StickFn fn;
   return fn;
 }
+Scenario::KeyFn& KeyDriver() {
+  static Scenario::KeyFn fn;
+  return fn;
+}
 
 struct Runner {
   World& world;
@@ -79,6 +83,20 @@ struct Runner {
         return Error("no joystick");
       if (!StickDriver()(world, h, v, error))
         return Error(error);
+    } else if (cmd == "key" && (w.size() == 2 || w.size() == 3)) {
+      // "key NAME" taps the key; "key NAME down" and "key NAME up" hold and let go.
+      const std::string how = w.size() == 3 ? w[2] : "tap";
+      if (how != "tap" && how != "down" && how != "up")
+        return Error("key needs down or up after the name");
+      if (!KeyDriver())
+        return Error("no keyboard");
+      for (const bool down : {true, false}) {
+        if ((down && how == "up") || (!down && how == "down"))
+          continue;
+        if (!KeyDriver()(world, w[1], down, error))
+          return Error(error);
+        Frames(1);
+      }
     } else if ((cmd == "press" || cmd == "release" || cmd == "click") && w.size() == 2) {
       const PointerAction a = cmd == "press"     ? PointerAction::Press
                               : cmd == "release" ? PointerAction::Release
@@ -199,6 +217,9 @@ void Scenario::SetPointerDriver(PointerFn fn) {
 }
 void Scenario::SetStickDriver(StickFn fn) {
   StickDriver() = std::move(fn);
+}
+void Scenario::SetKeyDriver(KeyFn fn) {
+  KeyDriver() = std::move(fn);
 }
 
 int Scenario::RunFile(const std::string& path, World& world) {

@@ -30,6 +30,10 @@ class Scenario {
   /// Sets what the scene's on-screen joystick reports.
   using StickFn = std::function<bool(World&, float h, float v, std::string& error)>;
   static void SetStickDriver(StickFn fn);
+  /// A key or pad button named as the InputMap names it going down or up, as from the keyboard.
+  /// False with `error` set when the key is bound to nothing.
+  using KeyFn = std::function<bool(World&, const std::string& key, bool down, std::string& error)>;
+  static void SetKeyDriver(KeyFn fn);
 
   static int RunFile(const std::string& path, World& world);
   static int Run(const std::string& name, const std::string& text, World& world);

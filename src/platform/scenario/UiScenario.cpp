@@ -1,7 +1,10 @@
 // The scripted driver's hold on the UI: press/release/click go through the same hit testing as
-// a finger, stick sets the scene's joystick, and the text/interactable queries read elements.
+// a finger, stick sets the scene's joystick (when a finger could reach it), key goes through the
+// game's key bindings, and the text/interactable queries read elements.
+#include "platform/core/Log.h"
 #include "platform/scenario/Install.h"
 #include "platform/scenario/Scenario.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {
@@ -31,13 +34,25 @@ bool PointerDriver(World& world, const std::string& name, PointerAction action,
 }
 
 bool StickDriver(World& world, float h, float v, std::string& error) {
-  UiJoystick* j = world.GetService<Ui>().FindJoystick();
+  Ui& ui = world.GetService<Ui>();
+  UiJoystick* j = ui.FindJoystick();
   if (!j) {
     error = "no joystick";
     return false;
   }
+  if (!ui.Reachable(*j)) {
+    LogDebug("scenario: the joystick is hidden or covered; stick ", h, " ", v, " ignored");
+    return true;
+  }
   j->SetInput({h, v});
   return true;
+}
+
+bool KeyDriver(World& world, const std::string& key, bool down, std::string& error) {
+  if (world.GetService<Shortcuts>().Input(key, down))
+    return true;
+  error = "key " + key + " is bound to nothing";
+  return false;
 }
 
 template <class T>
@@ -74,6 +89,7 @@ bool InteractableQuery(World& world, const std::vector<std::string>& args, Field
 void InstallUiDrivers() {
   Scenario::SetPointerDriver(PointerDriver);
   Scenario::SetStickDriver(StickDriver);
+  Scenario::SetKeyDriver(KeyDriver);
   Scenario::AddQuery("text", 1, TextQuery);
   Scenario::AddQuery("interactable", 1, InteractableQuery);
 }

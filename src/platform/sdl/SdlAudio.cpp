@@ -17,6 +17,7 @@
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/sdl/SdlGameData.h"
 
 namespace engine {
 namespace {
@@ -112,7 +113,7 @@ bool NoSoundOnThisMachine() {
 
 bool StartSdlAudio(World& world) {
   // Sounds are rendered even without a device: their lengths time the sound-effect objects.
-  const SoundLibrary library = LoadSoundDirectory(std::string(CAZA_DATA_DIR) + "/sound", kRate);
+  const SoundLibrary library = LoadSoundDirectory(GameDataDir() + "/sound", kRate);
   for (const std::string& e : library.errors)
     LogError("sound: ", e);
   DefineClipLengths(library);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/InputMap.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlInternal.h"
 #include "platform/ui/Ui.h"
@@ -79,8 +78,6 @@ void SdlSession::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     HandleEvent(e);
-  // Keys held across a scene load drive the new scene's joystick too.
-  UpdateStick();
 }
 
 void SdlSession::SetSuspended(bool minimised, bool focused) {
@@ -167,8 +164,7 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
           SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
-        padStick_ = {};
-        UpdateStick();
+        PadRemoved();
       }
       break;
     case SDL_CONTROLLERAXISMOTION:

@@ -69,11 +69,8 @@ class SdlSession {
   void HandleEvent(const SDL_Event& e);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandlePad(const SDL_Event& e);
-  void UpdateStick();
-  void TriggerAction(const std::string& action, bool down);
-  void StepWheel(int delta);
-  /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
-  bool Reachable(const std::string& name);
+  /// The pad's stick goes back to the centre with the pad.
+  void PadRemoved();
   /// A pointer id of its own for each finger of each touch device, fresh at every touch.
   int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool down);
   static constexpr int64_t kFirstFingerPointer = 1000;
@@ -101,13 +98,8 @@ class SdlSession {
   std::map<std::string, CachedText, std::less<>> texts_;
   bool ttfReady_ = false;
   bool focused_ = true, minimised_ = false, closeRequested_ = false;
-  bool keyLeft_ = false, keyRight_ = false, keyUp_ = false, keyDown_ = false;
   Vec2 padStick_;
-  bool stickFromKeys_ = false;
   SDL_GameController* pad_ = nullptr;
-  int wheelIndex_ = -1;     // the wheel's slot last picked from the keyboard or pad
-  int fireHolders_ = 0;     // keys and pad buttons holding fire down now
-  std::string fireButton_;  // the button they hold
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;
   int64_t nextFinger_ = kFirstFingerPointer;
 };

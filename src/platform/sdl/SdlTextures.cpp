@@ -8,6 +8,7 @@
 #include "platform/assets/PixelArt.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/SdlGameData.h"
 #include "platform/sdl/SdlInternal.h"
 #include "platform/ui/Ui.h"
 
@@ -64,7 +65,7 @@ engine::Image Mirror(const engine::Image& image) {
 }  // namespace
 
 void SdlSession::LoadArt() {
-  const engine::ArtLibrary library = engine::LoadArtDirectory(std::string(CAZA_DATA_DIR) + "/art");
+  const engine::ArtLibrary library = engine::LoadArtDirectory(engine::GameDataDir() + "/art");
   for (const std::string& error : library.errors)
     LogError("art: ", error);
   for (const auto& [name, sprite] : library.sprites) {

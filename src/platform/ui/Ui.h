@@ -55,6 +55,9 @@ class Ui : public Service {
   UiRect ScreenRect(const UiElement& element) const;
   /// The topmost shown element under `screenPoint` that blocks pointers, or null.
   const UiElement* HitTest(Vec2 screenPoint) const;
+  /// `element` would take a pointer pressed at its centre now: shown, enabled and not covered
+  /// there by another element.
+  bool Reachable(const UiElement& element) const;
   /// The first joystick active in the scene, else any joystick; null when there is none.
   UiJoystick* FindJoystick() const;
 

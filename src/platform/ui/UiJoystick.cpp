@@ -29,6 +29,10 @@ float UiJoystick::Vertical() const {
 }
 
 void UiJoystick::SetInput(Vec2 raw) {
+  if (!IsActiveAndEnabled()) {
+    input_ = {};
+    return;
+  }
   if (axes == UiAxes::Horizontal)
     raw.y = 0;
   if (axes == UiAxes::Vertical)
@@ -46,6 +50,16 @@ void UiJoystick::SetInput(Vec2 raw) {
 void UiJoystick::Release() {
   held_ = false;
   input_ = {};
+}
+
+// A push cannot outlast the stick: a player who dies mid-run stops running.
+void UiJoystick::OnActiveChanged(bool activeInScene) {
+  if (!activeInScene)
+    Release();
+}
+void UiJoystick::OnEnabledChanged() {
+  if (!Enabled())
+    Release();
 }
 
 float UiJoystick::Radius(const UiRect& r) const {

@@ -10,7 +10,8 @@ enum class UiAxes { Both, Horizontal, Vertical };
 
 /// The on-screen joystick: a finger pressed on its area drags the thumb; the values run from −1
 /// to 1 (vertical positive upward), read 0 inside the dead zone and return to 0 when the finger
-/// lifts. The thumb travels `handleRange` times half the area's smaller side.
+/// lifts. The thumb travels `handleRange` times half the area's smaller side. Hidden or switched
+/// off, it lets go, reads (0, 0) and takes no input.
 class UiJoystick : public UiElement {
  public:
   std::string image;
@@ -26,7 +27,7 @@ class UiJoystick : public UiElement {
   float Horizontal() const;
   float Vertical() const;
   /// Sets the stick as a push of `raw` would (each −1 to 1, y up): dead zone, length capped at 1,
-  /// axes. What the scripted driver and tests use.
+  /// axes. What the scripted driver and tests use. Ignored (reads (0, 0)) while hidden or off.
   void SetInput(Vec2 raw);
   /// Back to the centre, values (0, 0).
   void Release();
@@ -41,6 +42,10 @@ class UiJoystick : public UiElement {
   void OnPointerMove(const UiPointerEvent& e) override;
   void OnPointerUp(const UiPointerEvent& e) override;
   void OnPointerCancel() override { Release(); }
+
+ protected:
+  void OnActiveChanged(bool activeInScene) override;
+  void OnEnabledChanged() override;
 
  private:
   float Radius(const UiRect& r) const;

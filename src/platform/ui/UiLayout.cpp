@@ -116,6 +116,11 @@ const UiElement* Ui::HitTest(Vec2 screenPoint) const {
   return nullptr;
 }
 
+bool Ui::Reachable(const UiElement& element) const {
+  return element.IsActiveAndEnabled() &&
+         HandlerAt(Layout(), ScreenRect(element).Centre()) == &element;
+}
+
 UiJoystick* Ui::FindJoystick() const {
   UiJoystick* any = nullptr;
   for (GameObject* o : world_.Objects()) {
