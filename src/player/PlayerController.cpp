@@ -6,6 +6,7 @@
 #include "comun/Sacudida.h"
 #include "comun/SumaSegura.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "progress/GameManager.h"
 #include "weapons/WeaponsScript.h"
 
