@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/Instalar.h"
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
 #include "platform/app/Install.h"
@@ -24,6 +25,7 @@ void InstallGame() {
   InstalarJugador();
   InstalarArmas();
   InstalarEnemigos();
+  InstalarAnuncios();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();

@@ -2,6 +2,7 @@
 // privacy policy and quit; the coin balance and the motherboard goal.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
@@ -106,6 +107,7 @@ void BuildMenu(engine::World& world) {
   engine::UiButton& borrar =
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);
+  CrearAnunciosDelMenu(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

@@ -3,6 +3,7 @@
 // ground. The player, weapons, enemies and computers come with their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
@@ -66,6 +67,7 @@ void BuildNivel(engine::World& world) {
   CrearFade(l);
   CrearMusicaFondo(world);
   CrearSuelo(world);
+  CrearIntersticiales(world);
 }
 
 }  // namespace
