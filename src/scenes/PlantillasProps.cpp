@@ -28,9 +28,11 @@ struct FormaBarril {
   float brillo;      ///< Diameter of the glow under a whole barrel.
   engine::Color colorBrillo;
 };
+// The capsule stays low and narrow, below the line a shot from the barrel's own height flies
+// along, so a plain shot meets the box alone (a blast meets both: two hits, one drop).
 constexpr FormaBarril kFormaBarril{.golpe = {0.75f, 1.0f},
-                                   .base = {0.7f, 0.4f},
-                                   .desfaseBase = {0, -0.3f},
+                                   .base = {0.5f, 0.24f},
+                                   .desfaseBase = {0, -0.38f},
                                    .brillo = 1.1f,
                                    .colorBrillo = {1.0f, 0.55f, 0.1f, 0.35f}};
 

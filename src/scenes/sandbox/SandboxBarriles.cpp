@@ -32,8 +32,8 @@ constexpr int32_t kOrdenMuro = -15;
 
 constexpr Vec2 kJugadorAntes{-9, 0};  // where the scene puts the player before the placement
 const std::vector<Vec2> kInicios{{-9, 3}, {-9, 0}, {-9, -3}};
-// Six spots, so every one gets its barrel; the first stands on the way along the lower edge.
-const std::vector<Vec2> kBarriles{{2, -4.4f}, {6, -2}, {9, 3}, {3, 3}, {-2, 2}, {10, -4}};
+// Six spots, so every one gets its barrel; the first stands past the wall near the lower edge.
+const std::vector<Vec2> kBarriles{{2, -3.6f}, {6, -2}, {9, 3}, {3, 3}, {-2, 2}, {10, -4}};
 
 struct Recogidas {
   Vec2 pack;
