@@ -1,11 +1,12 @@
-// What a level adds for combat until the enemies come: the player, the weapon HUD and a few
-// practice targets to try the weapons on.
+// What a level adds for combat until the enemies come: the player, the weapon HUD, the two shops
+// that unlock the bought weapons and tint the player, and a few practice targets.
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Sprite.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -41,6 +42,8 @@ void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
+  CrearTiendaArmas(l.world);
+  CrearTiendaSkins(l.world);
   CrearDianas(l.world, *jugador.armas,
               {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
 }
