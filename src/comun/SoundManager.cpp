@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
 
 namespace caza {
 void SoundManager::Describe(engine::ClassBuilder<SoundManager>& c) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
 

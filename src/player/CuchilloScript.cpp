@@ -2,6 +2,7 @@
 
 #include "comun/Sacudida.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace caza {
 void CuchilloScript::Describe(engine::ClassBuilder<CuchilloScript>& c) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
 
 namespace caza {

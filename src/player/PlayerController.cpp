@@ -6,6 +6,7 @@
 #include "comun/Sacudida.h"
 #include "comun/SumaSegura.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "progress/GameManager.h"
 #include "weapons/WeaponsScript.h"
 
@@ -18,7 +19,12 @@ struct Valores {
   double esperaGameOver;  ///< Seconds from death to the game-over panel.
   float rotacionArma;     ///< Degrees about z given to the weapon at every flip.
 };
-constexpr Valores kValores{10, 1.0, 1.0, -90.0f};
+constexpr Valores kValores{
+    .saludEnElMenu = 10,
+    .ventanaHerido = 1.0,
+    .esperaGameOver = 1.0,
+    .rotacionArma = -90.0f,
+};
 constexpr const char* kQuien = "PlayerController";
 
 void Activar(const engine::ObjectHandle& h, bool activo) {

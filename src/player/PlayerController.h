@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
-#include "platform/core/World.h"
+#include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"

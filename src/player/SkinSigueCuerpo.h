@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
 
 namespace caza {

@@ -1,5 +1,6 @@
 #include "progress/CargarYGuardar.h"
 
+#include "platform/core/Registry.h"
 #include "progress/GameManager.h"
 
 namespace caza {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
 
 namespace caza {

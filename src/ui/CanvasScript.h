@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "comun/Pantalla.h"
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "weapons/ArmasTabla.h"

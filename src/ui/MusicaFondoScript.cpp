@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 
 namespace caza {
 void MusicaFondoScript::Describe(engine::ClassBuilder<MusicaFondoScript>& c) {

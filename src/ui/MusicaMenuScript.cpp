@@ -1,5 +1,6 @@
 #include "ui/MusicaMenuScript.h"
 
+#include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
 namespace caza {

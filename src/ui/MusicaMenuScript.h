@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 
 namespace caza {
 

@@ -6,6 +6,7 @@
 #include "comun/AvisoPorEscena.h"
 #include "comun/Sacudida.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 
 namespace caza {
 namespace {

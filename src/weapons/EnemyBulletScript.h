@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Routine.h"
-#include "platform/core/World.h"
+#include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"

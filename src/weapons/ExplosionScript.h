@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
 
 namespace caza {

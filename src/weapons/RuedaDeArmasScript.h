@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 
 namespace caza {
 

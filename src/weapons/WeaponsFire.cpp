@@ -2,6 +2,7 @@
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
 #include "comun/Sacudida.h"
+#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "weapons/ArmasTabla.h"
 #include "weapons/EnemyBulletScript.h"

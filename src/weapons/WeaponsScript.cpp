@@ -4,6 +4,7 @@
 #include "comun/AvisoPorEscena.h"
 #include "comun/Pantalla.h"
 #include "comun/SumaSegura.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
 #include "weapons/ArmasTabla.h"

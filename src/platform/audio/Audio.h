@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/core/World.h"
+#include "platform/core/Service.h"
 
 namespace engine {
+
+class World;
 
 /// The audio service: the voices playing now, the global pause and a tally of what was heard.
 ///

@@ -135,6 +135,4 @@ class GameObject {
   uint64_t order_ = 0;
 };
 
-using ObjectHandle = Handle<GameObject>;
-
 }  // namespace engine

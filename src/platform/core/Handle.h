@@ -45,4 +45,8 @@ class Handle {
   T* ptr_ = nullptr;
 };
 
+class GameObject;
+/// A reference to a scene object across frames.
+using ObjectHandle = Handle<GameObject>;
+
 }  // namespace engine

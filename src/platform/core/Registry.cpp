@@ -7,8 +7,13 @@
 
 #include "platform/core/Library.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
+
+GameObject* FindFieldTarget(std::string_view name) {
+  return World::Exists() ? World::Current().FindAny(name) : nullptr;
+}
 namespace {
 struct RegistryState {
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;

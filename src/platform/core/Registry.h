@@ -13,8 +13,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Template.h"
 #include "platform/core/Value.h"
-#include "platform/core/World.h"
 
 namespace engine {
 
@@ -29,6 +29,10 @@ using FieldValue =
 /// Text for a field value: integers as digits, floats in shortest round-trip form.
 std::string FormatField(const FieldValue& v);
 std::string FormatFloat(float f);
+
+/// The object a reference field written as `name` points at: the first active object of that
+/// name in the current world; null when there is none (or no world).
+GameObject* FindFieldTarget(std::string_view name);
 
 /// Conversions between a field's C++ type and the driver's text.
 template <class T>
@@ -87,7 +91,7 @@ struct FieldTraits<Handle<C>> {
       out.Reset();
       return true;
     }
-    GameObject* o = World::Exists() ? World::Current().FindAny(t) : nullptr;
+    GameObject* o = FindFieldTarget(t);
     C* c = o ? o->Get<C>() : nullptr;
     if (!c)
       return false;

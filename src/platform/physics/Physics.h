@@ -7,7 +7,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/core/World.h"
+#include "platform/core/Service.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -16,6 +16,8 @@ class b2World;
 class b2ContactFilter;
 
 namespace engine {
+
+class World;
 
 struct PhysicsBody;
 

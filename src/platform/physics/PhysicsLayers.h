@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Registry.h"
 
 namespace engine {

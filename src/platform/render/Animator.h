@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Service.h"
 #include "platform/core/Value.h"
-#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+class World;
 
 /// One picture of a clip, shown for `seconds`. An empty image leaves the Sprite's image as it is;
 /// a colour, when given, tints the object's Sprite (or its UI image: fades).

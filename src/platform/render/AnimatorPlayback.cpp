@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"

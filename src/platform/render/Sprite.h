@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Registry.h"
 
 namespace engine {
 

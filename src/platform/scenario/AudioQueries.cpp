@@ -1,5 +1,6 @@
 // Scenario-driver queries about sound.
 #include "platform/audio/Audio.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Install.h"
 #include "platform/scenario/Scenario.h"
 

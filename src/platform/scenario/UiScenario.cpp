@@ -2,6 +2,7 @@
 // a finger, stick sets the scene's joystick (when a finger could reach it), key goes through the
 // game's key bindings, and the text/interactable queries read elements.
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/scenario/Install.h"
 #include "platform/scenario/Scenario.h"
 #include "platform/ui/Shortcuts.h"

@@ -5,6 +5,7 @@
 #include "platform/core/InputMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {

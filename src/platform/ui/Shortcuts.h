@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
-#include "platform/core/World.h"
+#include "platform/core/Service.h"
 
 namespace engine {
+
+class World;
 
 /// Keys and pad inputs acting through the InputMap: a bound action clicks or holds its on-screen
 /// button by the same hit testing as a finger, pushes the on-screen joystick, steps through the

@@ -1,6 +1,7 @@
 #include "platform/ui/Ui.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/World.h"
+#include "platform/core/Service.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiJoystick.h"
 
 namespace engine {
+
+class World;
 
 /// The UI service: the screen size, the canvases, pointer input and hit testing, and the draw
 /// list. Screen coordinates are pixels from the top-left corner, y down.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {
