@@ -1,5 +1,7 @@
 #include "progress/CargarYGuardarTienda.h"
 
+#include "platform/core/Registry.h"
+
 namespace caza {
 
 void CargarYGuardarTienda::Describe(engine::ClassBuilder<CargarYGuardarTienda>& c) {

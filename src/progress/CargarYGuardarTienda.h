@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Registry.h"
+#include "platform/core/ClassBuilderFwd.h"
 #include "progress/EstadoTiendas.h"
 #include "progress/SaveComponent.h"
 #include "progress/SaveFormat.h"

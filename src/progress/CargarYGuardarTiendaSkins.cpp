@@ -1,5 +1,7 @@
 #include "progress/CargarYGuardarTiendaSkins.h"
 
+#include "platform/core/Registry.h"
+
 namespace caza {
 
 void CargarYGuardarTiendaSkins::Describe(engine::ClassBuilder<CargarYGuardarTiendaSkins>& c) {

@@ -6,6 +6,7 @@
 #include "comun/SoundManager.h"
 #include "platform/app/Platform.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Settings.h"
 #include "progress/GameManager.h"
 #include "weapons/ArmasTabla.h"

@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "progress/CargarYGuardarTienda.h"
 #include "progress/EstadoTiendas.h"
 

@@ -5,6 +5,7 @@
 #include "comun/AvisoPorEscena.h"
 #include "comun/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiElement.h"
 #include "player/PlayerController.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Registry.h"
 #include "progress/CargarYGuardarTiendaSkins.h"
 #include "progress/EstadoTiendas.h"
 
