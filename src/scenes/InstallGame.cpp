@@ -9,6 +9,7 @@
 #include "player/Instalar.h"
 #include "progress/Instalar.h"
 #include "scenes/Instalar.h"
+#include "shops/Instalar.h"
 #include "ui/Instalar.h"
 #include "weapons/Instalar.h"
 
@@ -24,6 +25,7 @@ void InstallGame() {
   InstalarJugador();
   InstalarArmas();
   InstalarEnemigos();
+  InstalarTiendas();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();

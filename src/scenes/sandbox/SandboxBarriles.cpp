@@ -12,6 +12,7 @@
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -100,6 +101,8 @@ void BuildSandboxBarriles(engine::World& world) {
   Jugador jugador = CrearJugador(world, kJugadorAntes, &stick);
   SeguirAlJugador(world, jugador.objeto);
   ColocarJugador(world, jugador.objeto, kInicios);
+  CrearTiendaArmas(world);
+  CrearTiendaSkins(world);
   ColocarBarriles(world, kBarriles);
   CrearPackCoins(world, kRecogidas.pack, kRecogidas.monedas, kRecogidas.valor);
   // Loose pickups get names of their own: "Balas" and "Botiquin" are the barrels' children.
