@@ -1,8 +1,10 @@
 // The three levels, one shared layout for now: the game manager, the sound manager, the camera
-// with its shake, the HUD with the coin balance and the pause panel, the level music and the
-// ground. The player, weapons, enemies and computers come with their own scene pieces.
+// with its shake, the HUD with the coin balance, the computer screen and the pause panel, the
+// level music, the ground and the computers. The player, weapons, enemies and computers come with
+// their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/Computadoras.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
@@ -62,10 +64,12 @@ void BuildNivel(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l);
+  CrearPantallaComputador(l);
   Pausa(l);
   CrearFade(l);
   CrearMusicaFondo(world);
   CrearSuelo(world);
+  CrearComputadorasDelNivel(world);
 }
 
 }  // namespace
