@@ -20,10 +20,10 @@ using engine::UiAnchor;
 using engine::Vec2;
 using engine::Vec3;
 
-// The level's computers until the maps give their places: inside the arena, away from the
-// player's start and the practice targets.
+// The level's computers until the maps give their places: inside the arena, clear of the HUD's
+// corners, the player's start and the practice targets.
 constexpr Vec2 kComputadorasDelNivel[] = {
-    {-10, 3}, {-4, 3.5f}, {3, 3.5f}, {10, 2.5f}, {-9.5f, -3.5f}, {-1, -3.5f}, {10, -3},
+    {-8, 2.5f}, {-3, 3.5f}, {3, 3.5f}, {9, 1}, {-5, -1.5f}, {1, -3}, {5, -1},
 };
 
 struct Computadora {
@@ -67,7 +67,7 @@ struct Disposicion {
   Sitio cerrar;
 };
 constexpr Disposicion kSitios{
-    .hackear = {UiAnchor::Right, {-80, 60}, {220, 220}},
+    .hackear = {UiAnchor::Right, {-80, -200}, {220, 220}},
     .contadorGUI = {UiAnchor::TopRight, {-190, 40}, {220, 120}},
     .ventana = {UiAnchor::Centre, {0, 0}, {1000, 820}},
     .titulo = {UiAnchor::Top, {0, 30}, {900, 90}},
@@ -91,6 +91,8 @@ struct Letras {
 };
 constexpr Letras kLetras{64, 56};
 
+// The screen's hack button shows its own picture: its clips tint it (white at rest).
+constexpr const char* kImagenHack = "weapon_slot";
 // The HUD hack button's tint; the screen's window takes the shared palette.
 constexpr engine::Color kColorHackear{0.15f, 0.55f, 0.75f, 1};
 
@@ -158,7 +160,7 @@ void CrearPantallaComputador(Lienzo& l) {
   cs.IconosPantallaHack = &iconos;
 
   engine::UiButton& hack =
-      Boton(l, ventana, "BotonHack", kTextos.hack, kSitios.hack, kPaleta.seguir);
+      Boton(l, ventana, "BotonHack", kTextos.hack, kSitios.hack, kPaleta.seguir, kImagenHack);
   AlCanvas(l, hack, "HackearPC");
   auto* animadorHack = hack.Object().Add<engine::Animator>();
   animadorHack->unscaledTime = true;
