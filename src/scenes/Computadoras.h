@@ -16,7 +16,7 @@ void CrearComputadoras(engine::World& world, std::span<const engine::Vec2> posic
 /// On the canvas `l`: the HUD hack button "BotonHackear" (hidden; it opens the screen and pauses
 /// the game), the HUD count "ComputadorasHackeadasTextGUI", and the screen "Computador" with its
 /// icons, its hack button, its count and its close control "BotonCerrarPC", wired into the
-/// canvas's CanvasScript. Make it after the HUD, so the screen covers it.
+/// canvas's CanvasScript. Make it after the HUD and the pause button, so the screen covers them.
 void CrearPantallaComputador(Lienzo& l);
 
 /// A level's computers: the places of the current level layout.

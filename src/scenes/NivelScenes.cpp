@@ -64,8 +64,9 @@ void BuildNivel(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l);
-  CrearPantallaComputador(l);
   Pausa(l);
+  // Over the pause button: while the screen is open, the game stays paused under it.
+  CrearPantallaComputador(l);
   CrearFade(l);
   CrearMusicaFondo(world);
   CrearSuelo(world);
