@@ -81,6 +81,7 @@ void CanvasScript::OnCreate() {
 // Runs after the game manager's first frame (it is made first in every scene).
 void CanvasScript::OnFirstFrame() {
   RestaurarArmaSeleccionada();
+  DefinirNumeroDeMiniJuego();
 }
 
 void CanvasScript::JuegoPausado() {
