@@ -12,7 +12,6 @@
 
 #include "ProcesoNuevo.h"
 #include "ads/RewardedAdsButton.h"
-#include "enemies/DianaScript.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdsInterstitialService.h"
 #include "platform/ads/AdsPlacementService.h"
@@ -343,17 +342,31 @@ TEST_F(AnunciosTest, StepWithNothingLoadedCountsAsDone) {
   EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 1);
 }
 
+TEST_F(AnunciosTest, ClosingTheThirdHackedComputerChecksNoAdverts) {
+  Cargar("Menu");
+  JugarDesdeElMenu();
+  GameManager::TiempoDeJuego = 100;
+  GameManager::gameManager->ComputadorasHackeadas = 3;
+  CanvasScript::canvasScript->CerrarPC();
+  Segundos(0.5);
+  EXPECT_FALSE(Tarjeta());
+  EXPECT_FALSE(GameManager::PrimerAnuncioVisto);
+  EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 0);
+}
+
 TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
   Cargar("Menu");
   JugarDesdeElMenu();
-  auto* diana = world_->Find("Diana1")->Get<DianaScript>();
-  diana->Velocidad = {1, 0};
+  // The player runs right under the joystick, held there through the advert.
+  engine::GameObject* jugador = world_->Find("Player");
+  ASSERT_TRUE(jugador);
+  world_->GetService<engine::Ui>().FindJoystick()->SetInput({1, 0});
   Segundos(1);
   GameManager::TiempoDeJuego = 80;
   const engine::Handle<GameManager> nivel = GameManager::gameManager;
   CanvasScript::canvasScript->GMIniciarJuego();
   ASSERT_TRUE(Tarjeta());
-  const engine::Vec3 donde = diana->Object().Position();
+  const engine::Vec3 donde = jugador->Position();
   const float reloj = GameManager::TiempoDeJuego;
   const double tiempo = world_->Time();
 
@@ -365,7 +378,7 @@ TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
     world_->GetService<engine::Shortcuts>().Input(tecla, false);
   }
   Segundos(2);
-  EXPECT_EQ(diana->Object().Position(), donde);
+  EXPECT_EQ(jugador->Position(), donde);
   EXPECT_EQ(GameManager::TiempoDeJuego, reloj);
   EXPECT_EQ(world_->Time(), tiempo);
   EXPECT_EQ(world_->TimeScale(), 1.0f);
@@ -376,7 +389,7 @@ TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
   // Closed: the level goes on where it stopped, and the next level follows 0.1 s later.
   CerrarTarjeta();
   Segundos(0.05);
-  EXPECT_GT(diana->Object().Position().x, donde.x);
+  EXPECT_GT(jugador->Position().x, donde.x);
   EXPECT_GT(GameManager::TiempoDeJuego, reloj);
   Segundos(0.1);
   EXPECT_FALSE(nivel);
