@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/Instalar.h"
+#include "autoplay/Instalar.h"
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
 #include "minigames/Instalar.h"
@@ -31,6 +32,7 @@ void InstallGame() {
   InstalarTiendas();
   InstalarAnuncios();
   InstalarUi();
+  InstalarAutoplay();
   InstalarEscenas();
   engine::Registry::RecordStarts();
 }

@@ -26,6 +26,22 @@ std::vector<Command>& Commands() {
   static std::vector<Command> commands;
   return commands;
 }
+struct Option {
+  std::string flag, argName, help;
+  std::function<bool(const std::string&)> set;
+};
+std::vector<Option>& Options() {
+  static std::vector<Option> options;
+  return options;
+}
+std::vector<std::function<void(World&, const AppOptions&)>>& RunStarts() {
+  static std::vector<std::function<void(World&, const AppOptions&)>> starts;
+  return starts;
+}
+std::vector<std::function<int(World&, int)>>& RunEnds() {
+  static std::vector<std::function<int(World&, int)>> ends;
+  return ends;
+}
 FrontEnd& TheFrontEnd() {
   static FrontEnd frontEnd;
   return frontEnd;
@@ -45,12 +61,18 @@ void PrintHelp() {
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
+      "  --scene-shots DIR   save a PNG of each scene a second after it opens into DIR\n"
+      "                      (with --headless drawn off screen)\n"
       "  --verbose           print every debug log line\n",
       Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
-  for (const Command& c : Commands()) {
-    std::string left = c.flag + (c.argName.empty() ? "" : " " + c.argName);
-    std::printf("  %-19s %s\n", left.c_str(), c.help.c_str());
-  }
+  auto line = [](const std::string& flag, const std::string& argName, const std::string& help) {
+    std::string left = flag + (argName.empty() ? "" : " " + argName);
+    std::printf("  %-19s %s\n", left.c_str(), help.c_str());
+  };
+  for (const Option& o : Options())
+    line(o.flag, o.argName, o.help);
+  for (const Command& c : Commands())
+    line(c.flag, c.argName, c.help);
 }
 
 int Fail(const std::string& message) {
@@ -70,6 +92,19 @@ bool ParseNumber(std::string_view text, T& out) {
 void App::AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
                      std::function<int(const std::string&)> run) {
   Commands().push_back({flag, argName, help, std::move(run)});
+}
+
+void App::AddOption(const std::string& flag, const std::string& argName, const std::string& help,
+                    std::function<bool(const std::string&)> set) {
+  Options().push_back({flag, argName, help, std::move(set)});
+}
+
+void App::OnRunStart(std::function<void(World&, const AppOptions&)> start) {
+  RunStarts().push_back(std::move(start));
+}
+
+void App::OnRunEnd(std::function<int(World&, int)> end) {
+  RunEnds().push_back(std::move(end));
 }
 
 void App::SetFrontEnd(FrontEnd frontEnd) {
@@ -132,9 +167,25 @@ int RunApp(int argc, char** argv) {
       if (!value(v) || v.empty())
         return Fail("--screenshot needs a file");
       opt.screenshot = v;
+    } else if (a == "--scene-shots") {
+      if (!value(v) || v.empty())
+        return Fail("--scene-shots needs a directory");
+      opt.sceneShots = v;
     } else {
       bool matched = false;
+      for (const Option& o : Options()) {
+        if (a != o.flag)
+          continue;
+        matched = true;
+        if (!o.argName.empty() && !value(v))
+          return Fail(o.flag + " needs " + o.argName);
+        if (!o.set(std::string(o.argName.empty() ? "" : v)))
+          return Fail(o.flag + ": " + o.help);
+        break;
+      }
       for (const Command& c : Commands()) {
+        if (matched)
+          break;
         if (a != c.flag)
           continue;
         matched = true;
@@ -150,6 +201,8 @@ int RunApp(int argc, char** argv) {
   // A script steps its own frames without a window: there would be no picture to save.
   if (!opt.screenshot.empty() && !opt.script.empty())
     return Fail("--screenshot cannot be used with --script");
+  if (!opt.sceneShots.empty() && !opt.script.empty())
+    return Fail("--scene-shots cannot be used with --script");
   if (!opt.screenshot.empty() && opt.frames < 1)
     return Fail("--screenshot needs --frames N (1 or more)");
   Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);
@@ -164,12 +217,24 @@ int RunApp(int argc, char** argv) {
     return Scenario::RunFile(opt.script, world);
   if (!Library::HasScene(opt.scene))
     return Fail("there is no scene named " + opt.scene);
-  if (!opt.headless && TheFrontEnd())
-    return TheFrontEnd()(world, opt);
-  if (!opt.screenshot.empty())
+  // Scene pictures without a window are drawn by the front end off screen.
+  const bool frontEnd = TheFrontEnd() && (!opt.headless || !opt.sceneShots.empty());
+  if (!opt.screenshot.empty() && !frontEnd)
     return Fail("--screenshot needs the window front end");
-  world.LoadSceneNow(opt.scene);
-  return RunHeadless(world, opt.frames);
+  if (!opt.sceneShots.empty() && !frontEnd)
+    return Fail("--scene-shots needs the window front end");
+  for (const auto& start : RunStarts())
+    start(world, opt);
+  int status = 0;
+  if (frontEnd) {
+    status = TheFrontEnd()(world, opt);
+  } else {
+    world.LoadSceneNow(opt.scene);
+    status = RunHeadless(world, opt.frames);
+  }
+  for (const auto& end : RunEnds())
+    status = end(world, status);
+  return status;
 }
 
 }  // namespace engine

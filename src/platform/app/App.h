@@ -17,6 +17,9 @@ struct AppOptions {
   long frames = -1;  ///< Stop after this many frames; -1 runs until quit.
   bool verbose = false;
   std::string screenshot;  ///< PNG written after the last frame (front end only).
+  /// Folder for a PNG of each scene, a second after it opens (front end only; with `headless`
+  /// drawn off screen at fixed steps, as fast as the machine allows).
+  std::string sceneShots;
 };
 
 /// Runs frames until the world asks to quit or the options' frame count is reached.
@@ -29,6 +32,14 @@ class App {
   /// (`--inspect-save FILE`, say). `argName` empty for a flag without argument.
   static void AddCommand(const std::string& flag, const std::string& argName,
                          const std::string& help, std::function<int(const std::string& arg)> run);
+  /// A game-specific flag that shapes the run instead of ending it (`--autoplay`): `set` gets
+  /// its argument (empty for a flag without one) and returns false to refuse it (status 2).
+  static void AddOption(const std::string& flag, const std::string& argName,
+                        const std::string& help, std::function<bool(const std::string& arg)> set);
+  /// Runs with the world once the flags are read, before the first scene loads.
+  static void OnRunStart(std::function<void(World& world, const AppOptions& options)> start);
+  /// Runs after the last frame with the run's exit status and returns the status to end with.
+  static void OnRunEnd(std::function<int(World& world, int status)> end);
   /// The windowed front end; without one every run is headless.
   static void SetFrontEnd(FrontEnd frontEnd);
 };

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "platform/ads/AdCard.h"
 #include "platform/app/App.h"
@@ -25,6 +27,8 @@ constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 // A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
 constexpr double kMaxFrame = 0.1;
+// The step of a run drawn off screen, as a headless run's.
+constexpr double kFixedFrame = 1.0 / 60.0;
 constexpr Uint32 kSuspendedPollMs = 50;
 
 // Taken while the program's statics are set up, just after the process starts.
@@ -53,6 +57,47 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
   SDL_FreeSurface(shot);
   return ok;
 }
+
+// A picture of each scene the first time it opens, once it has shown for a second (its fade
+// done), numbered in the order of the visits: "01-Menu.png", "02-Nivel2.png".
+class SceneShots {
+ public:
+  explicit SceneShots(std::string dir) : dir_(std::move(dir)) {}
+
+  /// After a frame: whether a picture is due now (the frame must then be drawn for Take).
+  bool Due(const World& world) {
+    if (dir_.empty())
+      return false;
+    if (world.SceneName() != scene_) {
+      scene_ = world.SceneName();
+      openedAt_ = world.RealTime();
+      pending_ = !taken_.contains(scene_);
+    }
+    return pending_ && world.RealTime() - openedAt_ >= kSettle;
+  }
+  /// Saves the drawn frame; false when it could not be saved.
+  bool Take(SDL_Renderer* renderer) {
+    pending_ = false;
+    taken_.insert(scene_);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02zu-", taken_.size());
+    const std::string path = dir_ + "/" + number + scene_ + ".png";
+    if (!SaveScreenshot(renderer, path)) {
+      LogError("cannot save the scene picture ", path, ": ", SDL_GetError());
+      return false;
+    }
+    LogInfo("scene picture ", path);
+    return true;
+  }
+
+ private:
+  static constexpr double kSettle = 1.0;  // seconds after the scene opens
+  std::string dir_;
+  std::set<std::string> taken_;
+  std::string scene_;
+  double openedAt_ = 0;
+  bool pending_ = false;
+};
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   // Without a display there is nothing to accelerate: GL there is a slow, heavy CPU emulation.
@@ -133,6 +178,11 @@ class FramePacer {
 
 int Run(World& world, const AppOptions& opt) {
   const char* const me = Settings::Get().commandName.c_str();
+  // Headless, the front end only draws pictures: off screen, silent, at fixed steps and as fast
+  // as the machine allows, frame for frame as a run without the front end.
+  const bool offscreen = opt.headless;
+  if (offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // The software renderer is much faster without a GL-backed framebuffer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -143,7 +193,7 @@ int Run(World& world, const AppOptions& opt) {
   // With no display SDL quietly draws off screen: a game nobody can see, running for ever.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER") &&
-      opt.frames < 0) {
+      opt.frames < 0 && !offscreen) {
     std::fprintf(
         stderr, "%s: no display found; use --headless, or --frames N with --screenshot FILE\n", me);
     SDL_Quit();
@@ -153,22 +203,26 @@ int Run(World& world, const AppOptions& opt) {
                                         SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
-    StartSdlAudio(world);
+    if (!offscreen)
+      StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     world.LoadSceneNow(opt.scene);
   }
-  SDL_Renderer* renderer = window ? MakeRenderer(window, world.vSyncCount > 0) : nullptr;
+  SDL_Renderer* renderer =
+      window ? MakeRenderer(window, world.vSyncCount > 0 && !offscreen) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", me, SDL_GetError());
     SDL_Quit();
     return 1;
   }
   // An advert's countdown keeps to the wall clock, even while the window is in the background.
-  AdCard::SetClock([] {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  });
+  if (!offscreen) {
+    AdCard::SetClock([] {
+      return static_cast<double>(SDL_GetPerformanceCounter()) /
+             static_cast<double>(SDL_GetPerformanceFrequency());
+    });
+  }
   int status = 0;
   {
     SdlSession session(world, window, renderer);
@@ -178,25 +232,34 @@ int Run(World& world, const AppOptions& opt) {
     FramePacer pacer(window, renderer);
     pacer.Follow(world);
     bool shotTaken = false;
+    SceneShots sceneShots(opt.sceneShots);
     long frames = 0;
     bool announced = false;
     Uint64 firstFrameAt = 0;
     while (!world.QuitRequested() && !session.CloseRequested() &&
            (opt.frames < 0 || frames < opt.frames)) {
       session.PumpEvents();
-      if (session.Suspended()) {
+      if (session.Suspended() && !offscreen) {
         // Minimised or unfocused: no frames, no sound, and no time passes for the game.
         SDL_Delay(kSuspendedPollMs);
         last = SDL_GetPerformanceCounter();
         continue;
       }
       const Uint64 now = SDL_GetPerformanceCounter();
-      const double dt = std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
+      const double dt =
+          offscreen ? kFixedFrame : std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
       last = now;
       world.Frame(dt);
       ++frames;
+      const bool shotDue = sceneShots.Due(world);
+      const bool lastShot = !opt.screenshot.empty() && frames == opt.frames;
+      // Off screen only the frames that become pictures are drawn.
+      if (offscreen && !shotDue && !lastShot && announced)
+        continue;
       session.Draw();
       // The back buffer is undefined after a present, so the shot is taken before it.
+      if (shotDue && !sceneShots.Take(renderer))
+        status = 1;
       if (!opt.screenshot.empty() && frames == opt.frames) {
         shotTaken = true;
         if (!SaveScreenshot(renderer, opt.screenshot)) {
@@ -210,10 +273,14 @@ int Run(World& world, const AppOptions& opt) {
         announced = true;
         const double ms = MillisecondsSinceStart();
         LogInfo("first frame on screen after ", ms, " ms");
-        std::printf("%s: ready (first frame after %.1f ms)\n", me, ms);
-        std::fflush(stdout);
+        if (!offscreen) {
+          std::printf("%s: ready (first frame after %.1f ms)\n", me, ms);
+          std::fflush(stdout);
+        }
         firstFrameAt = SDL_GetPerformanceCounter();
       }
+      if (offscreen)
+        continue;
       pacer.Follow(world);
       pacer.Wait();
     }

@@ -1,0 +1,35 @@
+#include "autoplay/Resumen.h"
+
+#include <cstdio>
+
+namespace caza::autoplay {
+
+std::string Resumen::Texto() const {
+  constexpr double kMilisegundos = 1000.0;
+  std::string lista;
+  for (const std::string& e : escenasDistintas)
+    lista += (lista.empty() ? "" : " ") + e;
+  char buf[1024];
+  std::snprintf(buf, sizeof buf,
+                "autoplay: summary (seed %llu, %.1f s of game time)\n"
+                "autoplay:   scenes visited    %d (%s)\n"
+                "autoplay:   levels            %d\n"
+                "autoplay:   kills             %d\n"
+                "autoplay:   deaths            %d\n"
+                "autoplay:   coins earned      %lld\n"
+                "autoplay:   coins spent       %lld (%d purchases)\n"
+                "autoplay:   motherboards      %d\n"
+                "autoplay:   mini-games won    %d\n"
+                "autoplay:   mini-games lost   %d\n"
+                "autoplay:   adverts shown     %d\n"
+                "autoplay:   frames            %llu\n"
+                "autoplay:   slowest frame     %.2f ms\n",
+                static_cast<unsigned long long>(semilla), segundosDeJuego, escenas, lista.c_str(),
+                niveles, bajas, muertes, static_cast<long long>(monedasGanadas),
+                static_cast<long long>(monedasGastadas), compras, placasMadre, miniJuegosGanados,
+                miniJuegosPerdidos, anuncios, static_cast<unsigned long long>(fotogramas),
+                fotogramaMasLento * kMilisegundos);
+  return buf;
+}
+
+}  // namespace caza::autoplay
