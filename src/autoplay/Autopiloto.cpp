@@ -1,11 +1,13 @@
 #include "autoplay/Autopiloto.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "autoplay/BotMenu.h"
 #include "autoplay/BotNivel.h"
 #include "platform/ads/AdCard.h"
+#include "platform/app/Platform.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -72,6 +74,29 @@ void Autopiloto::FrameStart() {
     NuevaEscena();
   Observar();
   Anuncio();
+  Memoria();
+}
+
+void Autopiloto::Memoria() {
+  const double ahora = world_.RealTime();
+  if (ahora < proximaMemoria_)
+    return;
+  const double mb = engine::Platform::ResidentMegabytes();
+  if (proximaMemoria_ == 0) {
+    resumen_.memoriaAlEmpezar = mb;
+  } else {
+    if (resumen_.memoriaA10Minutos < 0)
+      resumen_.memoriaA10Minutos = mb;
+    std::printf("autoplay: %8.1f s  resident memory %.1f MB\n", ahora, mb);
+    std::fflush(stdout);
+  }
+  proximaMemoria_ += Resumen::kCadaMemoria;
+}
+
+void Autopiloto::Terminar() {
+  resumen_.memoriaAlTerminar = engine::Platform::ResidentMegabytes();
+  resumen_.memoriaPico =
+      std::max(engine::Platform::PeakResidentMegabytes(), resumen_.memoriaAlTerminar);
 }
 
 void Autopiloto::NuevaEscena() {

@@ -47,11 +47,14 @@ class Autopiloto : public engine::Service {
   int Entero(int desde, int hasta);
 
   void FrameStart() override;
+  /// The end of the run: the last memory figures.
+  void Terminar();
 
  private:
   void NuevaEscena();
   void Observar();
   void Anuncio();
+  void Memoria();
 
   engine::World& world_;
   Dedos dedos_;
@@ -65,6 +68,7 @@ class Autopiloto : public engine::Service {
   int32_t placas_ = 0;
   bool gameOver_ = false;
   bool anuncioVisto_ = false;
+  double proximaMemoria_ = 0;
   double cierreDelAnuncio_ = 0;  // unscaled game time at which to close the card; 0: wait it out
 };
 

@@ -77,6 +77,7 @@ void InstalarAutoplay() {
   });
   engine::App::OnRunEnd([](engine::World& world, int estado) {
     if (autoplay::Autopiloto* bot = autoplay::Autopiloto::De(world)) {
+      bot->Terminar();
       std::fputs(bot->resumen().Texto().c_str(), stdout);
       std::fflush(stdout);
     }

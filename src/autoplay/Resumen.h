@@ -23,9 +23,20 @@ struct Resumen {
   uint64_t fotogramas = 0;
   double fotogramaMasLento = 0;  ///< Wall-clock seconds of the slowest frame.
   double segundosDeJuego = 0;    ///< Unscaled game time played.
+  /// Resident memory in megabytes at the first frame, after ten minutes of game time and at
+  /// the end; -1 when not reached or not known.
+  double memoriaAlEmpezar = -1;
+  double memoriaA10Minutos = -1;
+  double memoriaAlTerminar = -1;
+  double memoriaPico = -1;
+
+  /// Seconds of game time between two memory lines, the first of which is the ten-minute mark.
+  static constexpr double kCadaMemoria = 600;
 
   /// The summary as printed at the end: one "autoplay:" line per figure.
   std::string Texto() const;
+  /// The memory figures, in one line.
+  std::string Memoria() const;
 };
 
 }  // namespace caza::autoplay

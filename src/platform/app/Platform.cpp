@@ -1,7 +1,11 @@
 #include "platform/app/Platform.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -103,6 +107,30 @@ void Platform::Quit() {
   }
   LogInfo("Quit requested");
   World::Current().RequestQuit();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+double Platform::ResidentMegabytes() {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f)
+    return -1;
+  long total = 0, resident = 0;
+  const bool ok = std::fscanf(f, "%ld %ld", &total, &resident) == 2;
+  std::fclose(f);
+  if (!ok)
+    return -1;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double Platform::PeakResidentMegabytes() {
+  constexpr double kKilobytesPerMegabyte = 1024.0;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
 
 }  // namespace engine

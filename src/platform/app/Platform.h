@@ -30,6 +30,11 @@ class Platform {
 
   /// Asks the live world to end after the current frame (logged when there is none).
   static void Quit();
+
+  /// Resident memory of this process now, in megabytes; -1 where the system does not tell.
+  static double ResidentMegabytes();
+  /// The most resident memory this process has had, in megabytes.
+  static double PeakResidentMegabytes();
 };
 
 }  // namespace engine
