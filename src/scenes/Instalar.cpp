@@ -20,6 +20,7 @@ void InstalarEscenas() {
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();
   escenas::InstalarSandboxComputador();
+  escenas::InstalarSandboxEnemigos();
   escenas::InstalarSandboxMotor();
   escenas::InstalarSandboxUi();
 }

@@ -15,6 +15,7 @@ void InstalarControlesArmas();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
 void InstalarSandboxComputador();
+void InstalarSandboxEnemigos();
 void InstalarSandboxMotor();
 void InstalarSandboxUi();
 }  // namespace escenas

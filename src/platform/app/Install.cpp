@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Registry.h"
+#include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -36,6 +37,7 @@ void InstallPhysicsClasses() {
   RegisterClass<Rigidbody2D>("Rigidbody2D", [](ClassBuilder<Rigidbody2D>&) {});
   RegisterClass<BoxCollider2D>("BoxCollider2D", [](ClassBuilder<BoxCollider2D>&) {});
   RegisterClass<CapsuleCollider2D>("CapsuleCollider2D", [](ClassBuilder<CapsuleCollider2D>&) {});
+  RegisterClass<PathAgent>("PathAgent", PathAgent::Describe);
 }
 
 void InstallRenderClasses() {
