@@ -76,7 +76,7 @@ struct Cuerpo {
 };
 constexpr Cuerpo kCuerpo{.caja = {0.7f, 0.85f},
                          .contacto = {1.1f, 1.15f},
-                         .radio = 0.4f,
+                         .radio = 0.55f,
                          .orden = 1,
                          .destello = {1, 0.3f, 0.3f, 1},
                          .separacion = 0.35f,
@@ -169,7 +169,9 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
   e.layer = engine::PhysicsLayers::Index("Enemy");
   Dibujo(e, "enemy/idle", kCuerpo.orden).color = t.tinte;
   e.Add<engine::Animator>()->SetController(ControladorEnemigo(t.tinte));
-  e.Add<engine::BoxCollider2D>()->SetSize(kCuerpo.caja);
+  auto* caja = e.Add<engine::BoxCollider2D>();
+  caja->SetSize(kCuerpo.caja);
+  caja->SetMaterial(0, 0);  // slides along walls and other enemies instead of sticking
   auto* rb = e.Add<engine::Rigidbody2D>();
   rb->SetGravityScale(0);
   rb->SetFixedRotation(true);

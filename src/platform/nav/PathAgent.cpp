@@ -1,5 +1,6 @@
 #include "platform/nav/PathAgent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -137,8 +138,8 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
   const bool otroPlan = !goalCell_ || !(*goalCell_ == *goal) || !ownCell_ || !(*ownCell_ == *me) ||
                         planGrid_ != grid.get() || planVersion_ != grid->Version();
   if (otroPlan || llegado || atascado || !waypoint_) {
-    // Stuck, it makes for the very next cell rather than cutting a corner again.
-    if (!Replan(pos, tp, *me, *goal, nav, atascado ? 1 : kAjustes.adelante))
+    // Stuck, it backs off to the middle of its cell rather than cutting a corner again.
+    if (!Replan(pos, tp, *me, *goal, nav, atascado ? 0 : kAjustes.adelante))
       return {};
   } else if (direct_) {
     // Same cells as before: follow the target itself while it stays in straight reach.
@@ -149,7 +150,12 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
   }
   const Vec2 d = *waypoint_ - pos;
   const float l = d.Length();
-  return l > 0 ? d * (maxSpeed / l) : Vec2{};
+  if (l <= 0)
+    return {};
+  // On the last stretch it slows so as to land on the target rather than overshoot it.
+  const float paso = static_cast<float>(World::kPhysicsStep);
+  const float rapidez = direct_ ? std::min(maxSpeed, l / paso) : maxSpeed;
+  return d * (rapidez / l);
 }
 
 bool PathAgent::Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navigation& nav,
@@ -181,11 +187,14 @@ bool PathAgent::Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navig
     siguiente = plan->Next(c);
   }
   if (!waypoint_) {
-    // Not even the next cell is in straight reach (pressed into a corner): make for it anyway;
-    // the walls slide the body along.
+    // Not even the next cell is in straight reach (the body is pressed against a corner): back
+    // to the middle of its own cell first, from where the way on is clear.
+    const Vec2 centro = grid->Center(me);
     const std::optional<GridCell> n = plan->Next(me);
-    waypoint_ = n && !(*n == me) ? grid->Center(*n) : goalPos;
-    direct_ = me == goal;
+    if ((centro - pos).Length() > kAjustes.llegada * grid->CellSize() || !n || *n == me)
+      waypoint_ = me == goal && !n ? goalPos : centro;
+    else
+      waypoint_ = grid->Center(*n);
   }
   return true;
 }

@@ -42,7 +42,7 @@ constexpr ZonaDeEnemigos kZonas[] = {
 
 constexpr LugarDeEnemigo kLugares[] = {
     {.tipo = TipoEnemigo::Guardia, .posicion = {-3, -3.5f}, .zona = 0, .despierto = true},
-    {.tipo = TipoEnemigo::Pesado, .posicion = {-3, 3.5f}, .zona = 0},
+    {.tipo = TipoEnemigo::Pesado, .posicion = {-2, 3.5f}, .zona = 0},
     {.tipo = TipoEnemigo::Guardia, .posicion = {4, 3.5f}, .zona = 1},
     {.tipo = TipoEnemigo::Guardia, .posicion = {3, -3.5f}, .despierto = true},
     {.tipo = TipoEnemigo::Pesado, .posicion = {9, -3}, .zona = 1},
