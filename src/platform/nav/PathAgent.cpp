@@ -130,6 +130,7 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
   bool atascado = false;
   if (sinceCheck_ >= kAjustes.chequeo) {
     atascado = (pos - checkPos_).Length() < kAjustes.avance * maxSpeed * sinceCheck_;
+    stuckCount_ = atascado ? stuckCount_ + 1 : 0;
     sinceCheck_ = 0;
     checkPos_ = pos;
   }
@@ -138,9 +139,17 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
   const bool otroPlan = !goalCell_ || !(*goalCell_ == *goal) || !ownCell_ || !(*ownCell_ == *me) ||
                         planGrid_ != grid.get() || planVersion_ != grid->Version();
   if (otroPlan || llegado || atascado || !waypoint_) {
-    // Stuck, it backs off to the middle of its cell rather than cutting a corner again.
+    // Stuck, it backs off to the middle of its cell rather than cutting a corner again; stuck
+    // once more (the middle is taken by another agent), it heads straight for the next cell.
     if (!Replan(pos, tp, *me, *goal, nav, atascado ? 0 : kAjustes.adelante))
       return {};
+    if (atascado && stuckCount_ % 2 == 0) {
+      if (const PathPlan* plan = nav.Plan(grid, *me, *goal)) {
+        const std::optional<GridCell> n = plan->Next(*me);
+        if (n && !(*n == *me))
+          waypoint_ = grid->Center(*n);
+      }
+    }
   } else if (direct_) {
     // Same cells as before: follow the target itself while it stays in straight reach.
     if (grid->Clear(pos, tp, radius))

@@ -61,6 +61,7 @@ class PathAgent : public Component {
   const WalkableGrid* planGrid_ = nullptr;
   uint64_t planVersion_ = 0;
   float sinceCheck_ = 0;  // seconds since the last headway check
+  int stuckCount_ = 0;    // headway checks failed in a row
   Vec2 checkPos_;
 };
 
