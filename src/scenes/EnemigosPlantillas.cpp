@@ -1,6 +1,6 @@
 // The enemy kinds, one row each, and the templates built from them: the body with its sprite,
 // clips, box collider, rigid body and path agent; the contact trigger "HurtPlayer"; the coin
-// pack "PackCoins"; the death and hurt sounds.
+// pack "PackCoins" of the pickups; the death and hurt sounds.
 #include <array>
 #include <memory>
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "enemies/EnemyController.h"
 #include "enemies/HurtPlayer.h"
-#include "enemies/MonedaSencilla.h"
 #include "platform/core/Library.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "scenes/EnemigosInternos.h"
+#include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -66,21 +66,17 @@ constexpr Tipo kTipos[] = {
 };
 
 struct Cuerpo {
-  Vec2 caja;         ///< The box bullets, blasts and the knife touch.
-  Vec2 contacto;     ///< The contact trigger: past the box, so it reaches the player's hurt box.
-  float radio;       ///< The agent's clearance from walls.
-  int32_t orden;     ///< Sprite order.
-  Color destello;    ///< Tint of the hurt clip.
-  float separacion;  ///< Spread of the coins in the pack, world units.
-  int32_t ordenMoneda;
+  Vec2 caja;       ///< The box bullets, blasts and the knife touch.
+  Vec2 contacto;   ///< The contact trigger: past the box, so it reaches the player's hurt box.
+  float radio;     ///< The agent's clearance from walls.
+  int32_t orden;   ///< Sprite order.
+  Color destello;  ///< Tint of the hurt clip.
 };
 constexpr Cuerpo kCuerpo{.caja = {0.7f, 0.85f},
                          .contacto = {1.1f, 1.15f},
                          .radio = 0.55f,
                          .orden = 1,
-                         .destello = {1, 0.3f, 0.3f, 1},
-                         .separacion = 0.35f,
-                         .ordenMoneda = 0};
+                         .destello = {1, 0.3f, 0.3f, 1}};
 
 struct Clips {
   float paso;    ///< Seconds per walking frame.
@@ -88,9 +84,6 @@ struct Clips {
   float muerte;  ///< Seconds per death frame.
 };
 constexpr Clips kClips{0.12f, 0.15f, 0.12f};
-
-constexpr const char* kPlantillaMoneda = "MonedaEnemigo";
-constexpr const char* kSonidoMoneda = "SonidoMoneda";
 
 std::shared_ptr<const engine::AnimatorController> ControladorEnemigo(Color tinte) {
   auto c = std::make_shared<engine::AnimatorController>();
@@ -115,27 +108,6 @@ std::shared_ptr<const engine::AnimatorController> ControladorEnemigo(Color tinte
   return c;
 }
 
-engine::TemplateRef PlantillaDeMoneda() {
-  if (engine::TemplateRef hecha = engine::Library::FindTemplate(kPlantillaMoneda))
-    return hecha;
-  const engine::TemplateRef sonido = PlantillaDeSonido(kSonidoMoneda, "coin");
-  return engine::Library::DefineTemplate(kPlantillaMoneda, [sonido](engine::GameObject& m) {
-    Dibujo(m, "coin", kCuerpo.ordenMoneda);
-    engine::Animator* a = m.Add<engine::Animator>();
-    auto c = std::make_shared<engine::AnimatorController>();
-    std::vector<engine::AnimFrame> giro;
-    for (int i = 0; i < 4; ++i)
-      giro.push_back({"coin/spin" + std::to_string(i), kClips.paso});
-    c->Clip({"Gira", giro});
-    a->SetController(c);
-    auto* caja = m.Add<engine::BoxCollider2D>();
-    caja->SetSize({0.4f, 0.4f});
-    caja->SetTrigger(true);
-    auto* moneda = m.Add<MonedaSencilla>();
-    moneda->CoinSound = sonido;
-  });
-}
-
 void Contacto(engine::GameObject& enemigo) {
   engine::GameObject& o = enemigo.GetWorld().CreateObject("HurtPlayer", &enemigo);
   o.layer = engine::PhysicsLayers::Index(kCapaContacto);
@@ -143,25 +115,6 @@ void Contacto(engine::GameObject& enemigo) {
   caja->SetSize(kCuerpo.contacto);
   caja->SetTrigger(true);
   o.Add<HurtPlayer>()->Enemy = &enemigo;
-}
-
-// The pack starts inactive, so its coins are made (and burst out) only when it is released.
-engine::GameObject& Monedas(engine::GameObject& enemigo, const Tipo& t) {
-  engine::World& world = enemigo.GetWorld();
-  engine::GameObject& pack = world.CreateObject("PackCoins", &enemigo);
-  pack.SetActive(false);
-  const engine::TemplateRef moneda = PlantillaDeMoneda();
-  for (int i = 0; i < t.monedas; ++i) {
-    const float x =
-        (static_cast<float>(i) - static_cast<float>(t.monedas - 1) / 2) * kCuerpo.separacion;
-    const float y = (i % 2 == 0 ? 1.0f : -1.0f) * kCuerpo.separacion / 2;
-    engine::GameObject* m = world.Instantiate(moneda, {}, 0, &pack);
-    if (!m)
-      continue;
-    m->SetLocalPosition({x, y, 0});
-    m->Get<MonedaSencilla>()->Cantidad = t.valor;
-  }
-  return pack;
 }
 
 void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
@@ -180,7 +133,8 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
   agente->maxSpeed = t.velocidad;
   agente->radius = kCuerpo.radio;
   Contacto(e);
-  engine::GameObject& pack = Monedas(e, t);
+  // Inactive until the enemy dies, so its coins burst out only then.
+  engine::GameObject& pack = CrearPackCoins(e.GetWorld(), {}, t.monedas, t.valor, &e, false);
 
   auto* ec = e.Add<EnemyController>();
   ec->Salud = t.salud;

@@ -1,11 +1,13 @@
-// The menu: play, buy the advert removal, delete the saved game (after a confirmation), mute,
-// privacy policy and quit; the coin balance and the motherboard goal.
+// The menu: play, the weapon and skin shops, buy the advert removal, delete the saved game (after
+// a confirmation), mute, privacy policy and quit; the coin balance and the motherboard goal.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 
 namespace caza::escenas {
 namespace {
@@ -109,6 +111,8 @@ void BuildMenu(engine::World& world) {
   engine::UiButton& borrar =
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);
+  CrearPanelesDeTiendas(l, CrearTiendaArmas(world), CrearTiendaSkins(world));
+  CrearAnunciosDelMenu(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

@@ -14,6 +14,7 @@
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 
 namespace caza::escenas {
 namespace {
@@ -92,6 +93,8 @@ void BuildSandboxEnemigos(engine::World& world) {
   MurosInteriores(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
+  CrearTiendaArmas(world);
+  CrearTiendaSkins(world);
   ColocarEnemigos(world, kLugares, kZonas, Rejilla());
 }
 
