@@ -1,5 +1,5 @@
-// What a level adds for combat until the enemies come: the player, the weapon HUD and a few
-// practice targets to try the weapons on.
+// What a level adds for combat: the player and the weapon HUD; and the practice targets the
+// sandboxes try the weapons on.
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -18,8 +18,6 @@ struct Diana {
 };
 constexpr Diana kDiana{{0.8f, 0.9f}, {1.0f, 0.85f, 0.45f, 1}, 1};
 
-constexpr engine::Vec2 kDianasDelNivel[] = {{6, 2}, {-7, -3}, {8, -4}};
-
 }  // namespace
 
 void CrearDianas(engine::World& world, WeaponsScript& armas,
@@ -37,12 +35,11 @@ void CrearDianas(engine::World& world, WeaponsScript& armas,
   }
 }
 
-void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
+Jugador CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
-  CrearDianas(l.world, *jugador.armas,
-              {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
+  return jugador;
 }
 
 }  // namespace caza::escenas

@@ -1,9 +1,11 @@
-// The three levels, one shared layout for now: the game manager, the sound manager, the camera
-// with its shake, the HUD with the coin balance and the pause panel, the level music and the
-// ground. The player, weapons, enemies and computers come with their own scene pieces.
+// The three levels, each laid out by its map file (data/levels/NivelN.txt): the game manager,
+// the sound manager, the camera with its shake, the HUD with the coin balance and the pause
+// panel, the level music and the ground. The player, weapons, enemies and computers come with
+// their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/Instalar.h"
+#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -58,21 +60,23 @@ void Pausa(Lienzo& l) {
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
 
-void BuildNivel(engine::World& world) {
+void BuildNivel(engine::World& world, std::string_view nivel) {
+  const Mapa mapa = CargarMapa(nivel);
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
-  CrearCombate(l);
+  CrearCombate(l, InicioDelJugador(mapa));
   Pausa(l);
   CrearFade(l);
   CrearMusicaFondo(world);
-  CrearSuelo(world);
+  CrearSuelo(world, mapa);
 }
 
 }  // namespace
 
 void InstalarNiveles() {
   for (std::string_view nivel : kNiveles)
-    engine::Library::DefineScene(std::string(nivel), BuildNivel);
+    engine::Library::DefineScene(std::string(nivel),
+                                 [nivel](engine::World& w) { BuildNivel(w, nivel); });
 }
 
 }  // namespace caza::escenas

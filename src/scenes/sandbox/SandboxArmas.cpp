@@ -5,6 +5,7 @@
 #include "platform/core/Library.h"
 #include "scenes/HudArmas.h"
 #include "scenes/Instalar.h"
+#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 #include "weapons/WeaponsScript.h"
@@ -22,7 +23,7 @@ void BuildSandboxArmas(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
-  CrearSuelo(world);
+  CrearSuelo(world, CargarMapa("SandboxArmas", false));
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
   CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
