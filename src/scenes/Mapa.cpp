@@ -88,6 +88,7 @@ class Lector {
     if (texto.size() > kLimitesDeMapa.bytes) {
       Aviso("larger than ", kLimitesDeMapa.bytes, " bytes; only the first are read");
       texto = texto.substr(0, kLimitesDeMapa.bytes);
+      cortado_ = true;
     }
     const std::vector<engine::TextLine> lineas = engine::SplitLines(texto);
     size_t i = 0;
@@ -218,8 +219,10 @@ class Lector {
     for (std::string_view f : filas)
       ancho = std::max(ancho, f.size());
     if (filas.size() > lado || ancho > lado) {
-      Aviso(ancho, " x ", filas.size(), " cells is more than ", lado,
-            " a side; the rest is cut off");
+      // A file cut for its bytes has said so already.
+      if (!cortado_)
+        Aviso(ancho, " x ", filas.size(), " cells is more than ", lado,
+              " a side; the rest is cut off");
       filas.resize(std::min(filas.size(), lado));
       ancho = std::min(ancho, lado);
     }
@@ -389,6 +392,7 @@ class Lector {
   }
 
   bool esNivel_;
+  bool cortado_ = false;
   Mapa mapa_;
   std::array<Declaracion, 256> tabla_{};
   std::vector<ReinicioLeido> reinicios_;
