@@ -281,6 +281,14 @@ TEST_P(NivelReal, ItsMapIsCleanAndHoldsWhatALevelNeeds) {
     }
   }
   EXPECT_GE(static_cast<float>(suelo), 4 * vista);
+  // Every start point is in a corner room, nearer a side and the top or bottom than half a view
+  // on the narrowest screen: the camera starts held by the map's bounds on both axes, as the
+  // window test of the levels' pictures relies on.
+  const Vec2 media{camara->visibleHeight * 8 / 9, camara->visibleHeight / 2};
+  for (Vec2 p : m.inicios) {
+    EXPECT_LT(std::min(p.x - m.limites.minimo.x, m.limites.maximo.x - p.x), media.x) << p.x;
+    EXPECT_LT(std::min(p.y - m.limites.minimo.y, m.limites.maximo.y - p.y), media.y) << p.y;
+  }
   // Every reset area sends the player onto floor, whatever its flags keep.
   for (const caza::AreaDeReinicio& r : m.reinicios) {
     for (float x = r.area.minimo.x + 0.5f; x < r.area.maximo.x; ++x) {
