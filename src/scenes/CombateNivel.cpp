@@ -1,11 +1,12 @@
-// What a level adds for combat: the player and the weapon HUD; and the practice targets the
-// sandboxes try the weapons on.
+// What a level adds for combat: the player, the weapon HUD and the two shops that unlock the
+// bought weapons and tint the player. The practice targets serve the weapon sandbox and the tests.
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Sprite.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -39,6 +40,8 @@ Jugador CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
+  CrearTiendaArmas(l.world);
+  CrearTiendaSkins(l.world);
   return jugador;
 }
 

@@ -19,6 +19,7 @@ void InstalarEscenas() {
   escenas::InstalarControlesArmas();
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();
+  escenas::InstalarSandboxBarriles();
   escenas::InstalarSandboxComputador();
   escenas::InstalarSandboxMotor();
   escenas::InstalarSandboxUi();

@@ -14,6 +14,7 @@ void InstalarControles();
 void InstalarControlesArmas();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
+void InstalarSandboxBarriles();
 void InstalarSandboxComputador();
 void InstalarSandboxMotor();
 void InstalarSandboxUi();

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "ads/Instalar.h"
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
+#include "minigames/Instalar.h"
 #include "platform/app/Install.h"
 #include "platform/core/Registry.h"
 #include "player/Instalar.h"
 #include "progress/Instalar.h"
 #include "scenes/Instalar.h"
+#include "shops/Instalar.h"
 #include "ui/Instalar.h"
 #include "weapons/Instalar.h"
 
@@ -24,6 +27,9 @@ void InstallGame() {
   InstalarJugador();
   InstalarArmas();
   InstalarEnemigos();
+  InstalarMiniJuegos();
+  InstalarTiendas();
+  InstalarAnuncios();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();

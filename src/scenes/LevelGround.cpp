@@ -27,8 +27,15 @@ struct Nombres {
   const char* rig;
   const char* etiqueta;
   const char* capa;
+  const char* salaDePruebas;
 };
-constexpr Nombres kNombres{"Suelo", "Decoracion", "Muros", "VirtualCamera", "Ground", "Ground"};
+constexpr Nombres kNombres{.suelo = "Suelo",
+                           .decoracion = "Decoracion",
+                           .muros = "Muros",
+                           .rig = "VirtualCamera",
+                           .etiqueta = "Ground",
+                           .capa = "Ground",
+                           .salaDePruebas = "SalaDePruebas"};
 
 // The floor layer's two kinds.
 enum Baldosa : int16_t { kSuelo = 0, kMuro = 1 };
@@ -104,6 +111,10 @@ void CrearSuelo(engine::World& world, const Mapa& mapa) {
   engine::CameraRig* r = rig ? rig->Get<engine::CameraRig>() : nullptr;
   if (r && !mapa.Vacio())
     r->SetBounds(mapa.limites.minimo, mapa.limites.maximo);
+}
+
+void CrearSueloDePruebas(engine::World& world) {
+  CrearSuelo(world, CargarMapa(kNombres.salaDePruebas, false));
 }
 
 engine::Vec2 InicioDelJugador(const Mapa& mapa) {

@@ -1,9 +1,11 @@
 // The three levels, each laid out by its map file (data/levels/NivelN.txt): the game manager,
-// the sound manager, the camera with its shake, the HUD with the coin balance and the pause
-// panel, the level music and the ground. The player, weapons, enemies and computers come with
-// their own scene pieces.
+// the sound manager, the camera with its shake, the HUD with the coin balance, the computer
+// screen and the pause panel, the level music, the ground and the computers at the map's
+// places. The player, weapons, enemies and computers come with their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
+#include "scenes/Computadoras.h"
 #include "scenes/Instalar.h"
 #include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
@@ -66,9 +68,13 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l, InicioDelJugador(mapa));
   Pausa(l);
+  // Over the pause button: while the screen is open, the game stays paused under it.
+  CrearPantallaComputador(l);
   CrearFade(l);
   CrearMusicaFondo(world);
   CrearSuelo(world, mapa);
+  CrearComputadoras(world, mapa.computadores);
+  CrearIntersticiales(world);
 }
 
 }  // namespace

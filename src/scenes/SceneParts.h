@@ -131,6 +131,10 @@ void CrearMusicaMenu(engine::World& world);
 /// inside the map.
 void CrearSuelo(engine::World& world, const Mapa& mapa);
 
+/// The sandboxes' room, from its map "SalaDePruebas": 24 x 10 units of floor centred on the
+/// origin, closed by walls.
+void CrearSueloDePruebas(engine::World& world);
+
 /// One of the map's player start points, drawn at random; the origin when it has none.
 engine::Vec2 InicioDelJugador(const Mapa& mapa);
 

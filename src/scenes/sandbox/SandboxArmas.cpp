@@ -5,9 +5,9 @@
 #include "platform/core/Library.h"
 #include "scenes/HudArmas.h"
 #include "scenes/Instalar.h"
-#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -23,9 +23,11 @@ void BuildSandboxArmas(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
-  CrearSuelo(world, CargarMapa("SandboxArmas", false));
+  CrearSueloDePruebas(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
+  CrearTiendaArmas(world);
+  CrearTiendaSkins(world);
   CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
   if (engine::GameObject* diana = world.FindAny("Diana4")) {
     diana->Get<DianaScript>()->Velocidad = kVaiven;
