@@ -3,7 +3,6 @@
 // "Ground", so they stop the player and the projectiles. The camera rig keeps its view inside the
 // map.
 #include "platform/core/GridRects.h"
-#include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Camera.h"
@@ -115,13 +114,6 @@ void CrearSuelo(engine::World& world, const Mapa& mapa) {
 
 void CrearSueloDePruebas(engine::World& world) {
   CrearSuelo(world, CargarMapa(kNombres.salaDePruebas, false));
-}
-
-engine::Vec2 InicioDelJugador(const Mapa& mapa) {
-  if (mapa.inicios.empty())
-    return {};
-  const int i = engine::Random::Range(0, static_cast<int>(mapa.inicios.size()));
-  return mapa.inicios[static_cast<size_t>(i)];
 }
 
 }  // namespace caza::escenas

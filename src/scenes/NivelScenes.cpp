@@ -1,7 +1,8 @@
 // The three levels, each laid out by its map file (data/levels/NivelN.txt): the game manager,
 // the sound manager, the camera with its shake, the HUD with the coin balance, the computer
 // screen and the pause panel, the level music, the ground and the computers at the map's
-// places. The player, weapons, enemies and computers come with their own scene pieces.
+// places, and the props at its markers. The player, weapons, enemies and computers come with
+// their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/AnunciosParts.h"
@@ -9,6 +10,7 @@
 #include "scenes/Instalar.h"
 #include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -62,11 +64,24 @@ void Pausa(Lienzo& l) {
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
 
+// What lies on the floor at the map's markers: the player's start points, the barrel spots, the
+// reset areas and the timed removers.
+void Props(engine::World& world, engine::GameObject& jugador, const Mapa& mapa) {
+  ColocarJugador(world, jugador, mapa.inicios);
+  ColocarBarriles(world, mapa.barriles);
+  for (const AreaDeReinicio& r : mapa.reinicios)
+    ZonaDeReset(world, {r.area.Centro(), r.area.Tamano()}, r.DarPosX, r.DarPosY, r.NoCambiarX,
+                r.NoCambiarY);
+  for (const Temporizador& t : mapa.temporizadores)
+    RemovedorTemporal(world, t.posicion, t.Tiempo);
+}
+
 void BuildNivel(engine::World& world, std::string_view nivel) {
   const Mapa mapa = CargarMapa(nivel);
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
-  CrearCombate(l, InicioDelJugador(mapa));
+  // The player spawner moves the player onto a start point on its first frame.
+  Jugador jugador = CrearCombate(l, {});
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);
@@ -74,6 +89,7 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   CrearMusicaFondo(world);
   CrearSuelo(world, mapa);
   CrearComputadoras(world, mapa.computadores);
+  Props(world, jugador.objeto, mapa);
   CrearIntersticiales(world);
 }
 

@@ -135,8 +135,5 @@ void CrearSuelo(engine::World& world, const Mapa& mapa);
 /// origin, closed by walls.
 void CrearSueloDePruebas(engine::World& world);
 
-/// One of the map's player start points, drawn at random; the origin when it has none.
-engine::Vec2 InicioDelJugador(const Mapa& mapa);
-
 }  // namespace escenas
 }  // namespace caza
