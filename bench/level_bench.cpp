@@ -1,7 +1,7 @@
-// One headless frame of the biggest level (the most cells) with six barrels and 100 projectiles
-// in flight: as the game builds it from its map (the floor and walls one tile layer, the walls'
-// colliders a few merged boxes), and beside it the same map built the way the levels were built
-// before, one object with a sprite per tile and one collider per wall tile.
+// One headless frame of the biggest level (the most cells) with its six barrels and 100
+// projectiles in flight: as the game builds it from its map (the floor and walls one tile layer,
+// the walls' colliders a few merged boxes), and beside it the same map built the way the levels
+// were built before, one object with a sprite per tile and one collider per wall tile.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -20,6 +19,7 @@
 #include "scenes/InstallGame.h"
 #include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/PropsNivel.h"
 #include "weapons/EnemyBulletScript.h"
 
 namespace {
@@ -30,36 +30,9 @@ using engine::World;
 
 constexpr const char* kNivel = "Nivel3";  // 52 x 40 cells, the most of the three
 constexpr int kProyectiles = 100;
-constexpr int kBarriles = 6;
+constexpr const char* kBarril = "Barril";  // the barrels the level's spawner places
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmFrames = 30;  // past the level's first frames and the opening fade
-
-// Takes the hits a barrel takes, so they cost a call rather than a warning line.
-class BarrilQuieto : public engine::Component {
- public:
-  int golpes = 0;
-  void DanoEnemy(float) { ++golpes; }
-};
-
-// A barrel as the level props have it: its sprite and two colliders, and the effect, explosion
-// and two drops as children, all but the effect inactive.
-void Barril(World& world, Vec2 p) {
-  GameObject& o = world.CreateObject("Barril");
-  o.tag = "Enemy";
-  o.layer = engine::PhysicsLayers::Index("Enemy");
-  o.SetPosition(p);
-  o.Add<engine::Sprite>()->image = "barrel";
-  o.Add<engine::BoxCollider2D>()->SetSize({0.7f, 0.9f});
-  o.Add<engine::CapsuleCollider2D>()->SetSize({0.7f, 1.0f});
-  o.Add<BarrilQuieto>();
-  for (const char* hijo : {"Efecto", "Explosion", "Botiquin", "Balas"}) {
-    GameObject& h = world.CreateObject(hijo, &o);
-    h.Add<engine::Sprite>()->image = "barrel";
-    auto* c = h.Add<engine::BoxCollider2D>();
-    c->SetTrigger(true);
-    h.SetActive(std::string(hijo) == "Efecto");
-  }
-}
 
 // The ground as one object per tile: the old builder's way.
 void SueloPorBaldosas(World& world, const caza::Mapa& m) {
@@ -95,17 +68,10 @@ class Escena {
         std::filesystem::temp_directory_path() / ("caza-level-bench-" + std::to_string(::getpid()));
     engine::Storage::SetDataDir(dir_.string());
     caza::InstallGame();
-    static const bool registrado = engine::RegisterClass<BarrilQuieto>(
-        "BarrilQuieto", [](engine::ClassBuilder<BarrilQuieto>& c) {
-          c.Message("DanoEnemy", &BarrilQuieto::DanoEnemy);
-        });
-    (void)registrado;
     world_.LoadSceneNow(kNivel);
     mapa_ = caza::CargarMapa(kNivel);
     if (porBaldosas)
       SueloPorBaldosas(world_, mapa_);
-    for (int i = 0; i < kBarriles && i < static_cast<int>(mapa_.barriles.size()); ++i)
-      Barril(world_, mapa_.barriles[static_cast<size_t>(i)]);
     for (int y = 0; y < mapa_.alto; ++y) {
       for (int x = 0; x < mapa_.ancho; ++x) {
         if (mapa_.Transitable(x, y))
@@ -114,6 +80,11 @@ class Escena {
     }
     for (int i = 0; i < kWarmFrames; ++i)
       world_.Frame(kFrame);
+    // The level's spawner has placed its barrels by now.
+    for (GameObject* o : world_.Objects()) {
+      if (o->name == kBarril)
+        barriles_.push_back({o, o->Position().XY()});
+    }
   }
   ~Escena() {
     std::error_code ec;
@@ -122,13 +93,23 @@ class Escena {
 
   World& world() { return world_; }
 
-  /// Whether fewer than kProyectiles are flying (those that hit a wall go).
+  size_t Barriles() const { return barriles_.size(); }
+
+  /// Whether fewer than kProyectiles fly (those that hit a wall go) or a barrel has gone.
   bool Faltan() {
     std::erase_if(vivos_, [](const engine::ObjectHandle& h) { return !h; });
-    return vivos_.size() < kProyectiles;
+    bool barriles = true;
+    for (const Barril& b : barriles_)
+      barriles = barriles && b.objeto;
+    return vivos_.size() < kProyectiles || !barriles;
   }
   /// Bullets from random floor cells in random directions until kProyectiles fly.
   void Reponer() {
+    // A barrel shot to pieces stands again on its spot, so the level keeps its six.
+    for (Barril& b : barriles_) {
+      if (!b.objeto)
+        b.objeto = world_.Instantiate(caza::escenas::PlantillaBarril(), {b.sitio.x, b.sitio.y, 0});
+    }
     const engine::TemplateRef bala = caza::escenas::PlantillasDeProyectiles()[0];
     std::uniform_int_distribution<size_t> celda(0, celdas_.size() - 1);
     std::uniform_real_distribution<float> angulo(0, 6.2831853f);
@@ -149,6 +130,11 @@ class Escena {
   caza::Mapa mapa_;
   std::vector<Vec2> celdas_;
   std::vector<engine::ObjectHandle> vivos_;
+  struct Barril {
+    engine::ObjectHandle objeto;
+    Vec2 sitio;
+  };
+  std::vector<Barril> barriles_;
   std::mt19937 rng_{11};
 };
 
@@ -165,6 +151,7 @@ void Cuadro(benchmark::State& state, bool porBaldosas) {
     escena.world().Frame(kFrame);
   }
   state.counters["objects"] = static_cast<double>(escena.world().Objects().size());
+  state.counters["barrels"] = static_cast<double>(escena.Barriles());
 }
 
 void BM_LevelFrame(benchmark::State& state) {
