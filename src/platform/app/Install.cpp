@@ -11,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TileLayer.h"
 #include "platform/scenario/Install.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiButton.h"
@@ -56,6 +57,11 @@ void InstallRenderClasses() {
   });
   RegisterClass<Mesh>("Mesh", [](ClassBuilder<Mesh>& c) {
     c.Field("color", &Mesh::color).Field("size", &Mesh::size);
+  });
+  RegisterClass<TileLayer>("TileLayer", [](ClassBuilder<TileLayer>& c) {
+    c.Field("cellSize", &TileLayer::cellSize)
+        .Field("sortingOrder", &TileLayer::sortingOrder)
+        .Field("color", &TileLayer::color);
   });
   RegisterClass<Sprite>("Sprite", [](ClassBuilder<Sprite>& c) {
     c.Field("image", &Sprite::image)
