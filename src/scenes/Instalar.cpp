@@ -21,6 +21,7 @@ void InstalarEscenas() {
   escenas::InstalarSandboxArmas();
   escenas::InstalarSandboxBarriles();
   escenas::InstalarSandboxComputador();
+  escenas::InstalarSandboxEnemigos();
   escenas::InstalarSandboxMotor();
   escenas::InstalarSandboxUi();
 }

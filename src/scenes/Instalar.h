@@ -16,6 +16,7 @@ void InstalarBenchDibujo();
 void InstalarSandboxArmas();
 void InstalarSandboxBarriles();
 void InstalarSandboxComputador();
+void InstalarSandboxEnemigos();
 void InstalarSandboxMotor();
 void InstalarSandboxUi();
 }  // namespace escenas

@@ -1,13 +1,16 @@
-// The three levels, one shared layout for now: the game manager, the sound manager, the camera
-// with its shake, the HUD with the coin balance, the computer screen and the pause panel, the
-// level music, the ground and the computers. The player, weapons, enemies and computers come with
+// The three levels, each laid out by its map file (data/levels/NivelN.txt): the game manager,
+// the sound manager, the camera with its shake, the HUD with the coin balance, the computer
+// screen and the pause panel, the level music, the ground and the computers at the map's
+// places, and the props at its markers. The player, weapons, enemies and computers come with
 // their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/AnunciosParts.h"
 #include "scenes/Computadoras.h"
 #include "scenes/Instalar.h"
+#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -61,17 +64,32 @@ void Pausa(Lienzo& l) {
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
 
-void BuildNivel(engine::World& world) {
+// What lies on the floor at the map's markers: the player's start points, the barrel spots, the
+// reset areas and the timed removers.
+void Props(engine::World& world, engine::GameObject& jugador, const Mapa& mapa) {
+  ColocarJugador(world, jugador, mapa.inicios);
+  ColocarBarriles(world, mapa.barriles);
+  for (const AreaDeReinicio& r : mapa.reinicios)
+    ZonaDeReset(world, {r.area.Centro(), r.area.Tamano()}, r.DarPosX, r.DarPosY, r.NoCambiarX,
+                r.NoCambiarY);
+  for (const Temporizador& t : mapa.temporizadores)
+    RemovedorTemporal(world, t.posicion, t.Tiempo);
+}
+
+void BuildNivel(engine::World& world, std::string_view nivel) {
+  const Mapa mapa = CargarMapa(nivel);
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
-  CrearCombate(l);
+  // The player spawner moves the player onto a start point on its first frame.
+  Jugador jugador = CrearCombate(l, {});
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);
   CrearFade(l);
   CrearMusicaFondo(world);
-  CrearSuelo(world);
-  CrearComputadorasDelNivel(world);
+  CrearSuelo(world, mapa);
+  CrearComputadoras(world, mapa.computadores);
+  Props(world, jugador.objeto, mapa);
   CrearIntersticiales(world);
 }
 
@@ -79,7 +97,8 @@ void BuildNivel(engine::World& world) {
 
 void InstalarNiveles() {
   for (std::string_view nivel : kNiveles)
-    engine::Library::DefineScene(std::string(nivel), BuildNivel);
+    engine::Library::DefineScene(std::string(nivel),
+                                 [nivel](engine::World& w) { BuildNivel(w, nivel); });
 }
 
 }  // namespace caza::escenas
