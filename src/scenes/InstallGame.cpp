@@ -4,6 +4,7 @@
 
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
+#include "minigames/Instalar.h"
 #include "platform/app/Install.h"
 #include "platform/core/Registry.h"
 #include "player/Instalar.h"
@@ -24,6 +25,7 @@ void InstallGame() {
   InstalarJugador();
   InstalarArmas();
   InstalarEnemigos();
+  InstalarMiniJuegos();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();
