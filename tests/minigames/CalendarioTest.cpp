@@ -1,5 +1,6 @@
 // The spawners' schedule: the wait before each obstacle and the speed it gets, for both spawners
 // and a few seeds of the random source; and the flip spawner's choice of spawn point.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,9 @@ TEST_P(CalendarioTest, EachObstacleWaitsAndSpeedsUpAsTheScheduleRowsSay) {
   }
 }
 
-TEST_P(CalendarioTest, TheFlipSpawnerStartsAtTheFirstPointThenDrawsEitherEvenly) {
-  if (!GetParam().volteo)
-    GTEST_SKIP() << "the jump spawner has one point";
+class PuntosTest : public CalendarioTest {};
+
+TEST_P(PuntosTest, TheFlipSpawnerStartsAtTheFirstPointThenDrawsEitherEvenly) {
   const std::vector<Aparicion> r = Correr(80);
   ASSERT_GE(r.size(), 80u);
   EXPECT_EQ(r[0].donde.XY(), kPunto);
@@ -130,12 +131,17 @@ TEST_P(CalendarioTest, TheFlipSpawnerStartsAtTheFirstPointThenDrawsEitherEvenly)
   EXPECT_LE(segundo, 53);
 }
 
+constexpr Caso kSalto1{"SaltoSemilla1", false, 1};
+constexpr Caso kSalto7{"SaltoSemilla7", false, 7};
+constexpr Caso kVolteo1{"VolteoSemilla1", true, 1};
+constexpr Caso kVolteo7{"VolteoSemilla7", true, 7};
+auto Nombre(const ::testing::TestParamInfo<Caso>& info) {
+  return std::string(info.param.nombre);
+}
+
 INSTANTIATE_TEST_SUITE_P(Semillas, CalendarioTest,
-                         ::testing::Values(Caso{"SaltoSemilla1", false, 1},
-                                           Caso{"SaltoSemilla7", false, 7},
-                                           Caso{"VolteoSemilla1", true, 1},
-                                           Caso{"VolteoSemilla7", true, 7}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         ::testing::Values(kSalto1, kSalto7, kVolteo1, kVolteo7), Nombre);
+INSTANTIATE_TEST_SUITE_P(Semillas, PuntosTest, ::testing::Values(kVolteo1, kVolteo7), Nombre);
 
 }  // namespace
 }  // namespace minijuegos_test

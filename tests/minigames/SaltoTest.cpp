@@ -70,9 +70,9 @@ TEST_F(SaltoTest, OnTheGroundASecondJumpWaitsOutTheFirstsTime) {
 
 struct CasoSonda {
   const char* nombre;
-  float hueco;          ///< From the player's box down to the ground's top.
-  const char* capa;     ///< The ground's layer.
-  bool mascaraVacia;    ///< GroundLayer holds no layer at all.
+  float hueco;        ///< From the player's box down to the ground's top.
+  const char* capa;   ///< The ground's layer.
+  bool mascaraVacia;  ///< GroundLayer holds no layer at all.
   bool enElSuelo;
   friend void PrintTo(const CasoSonda& c, std::ostream* os) { *os << c.nombre; }
 };
@@ -95,8 +95,7 @@ TEST_P(SondaTest, TheProbeReachesEightHundredthsBelowTheBoxOnTheGroundLayersOnly
     p.Add<engine::BoxCollider2D>()->SetSize(kCaja);
     p.Add<engine::Rigidbody2D>()->SetGravityScale(0);
     jugador = p.Add<PlayerMiniJuego>();
-    jugador->GroundLayer =
-        c.mascaraVacia ? engine::LayerMask{} : engine::LayerMask::Of({"Ground"});
+    jugador->GroundLayer = c.mascaraVacia ? engine::LayerMask{} : engine::LayerMask::Of({"Ground"});
     jugador->JumpForce = 1;
     jugador->JumpSound = sonido;
   });
