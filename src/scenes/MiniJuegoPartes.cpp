@@ -29,9 +29,9 @@ struct Disposicion {
 constexpr Disposicion kSitios{
     .marcador = {UiAnchor::Top, {0, 30}, {600, 110}},
     .pista = {UiAnchor::Top, {0, 140}, {1600, 56}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {800, 620}},
-    .titulo = {UiAnchor::Top, {0, 50}, {760, 110}},
-    .iconoPremio = {UiAnchor::Top, {-170, 180}, {80, 80}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {900, 620}},
+    .titulo = {UiAnchor::Top, {0, 50}, {860, 110}},
+    .iconoPremio = {UiAnchor::Top, {-200, 180}, {80, 80}},
     .premio = {UiAnchor::Top, {50, 180}, {380, 80}},
     .sinPremio = {UiAnchor::Top, {0, 180}, {760, 80}},
     .nivel = {UiAnchor::Top, {0, 300}, {560, 120}},
@@ -41,7 +41,7 @@ constexpr Disposicion kSitios{
 struct Letras {
   float marcador, pista, titulo, premio, sinPremio;
 };
-constexpr Letras kLetras{96, 40, 76, 56, 44};
+constexpr Letras kLetras{96, 40, 66, 56, 44};
 
 struct Textos {
   const char* marcador;
