@@ -16,7 +16,7 @@ struct NombreDeTexto {
   TextoDePantalla texto;
   std::string_view campo;
 };
-constexpr std::array<NombreDeTexto, 7> kTextos{{
+constexpr std::array<NombreDeTexto, 9> kTextos{{
     {TextoDePantalla::Monedas, "MonedasText"},
     {TextoDePantalla::MonedasTienda, "MonedasTiendaText"},
     {TextoDePantalla::Salud, "SaludText"},
@@ -24,16 +24,20 @@ constexpr std::array<NombreDeTexto, 7> kTextos{{
     {TextoDePantalla::PlacasMadreTotales, "ComputadorasHackeadasTotales"},
     {TextoDePantalla::InstruccionesDePlacasMadre, "InstruccionesDePlacasMadre"},
     {TextoDePantalla::EliminarAnuncios, "TextoEliminarAnuncios"},
+    {TextoDePantalla::ComputadorasHackeadas, "ComputadorasHackeadasText"},
+    {TextoDePantalla::ComputadorasHackeadasGUI, "ComputadorasHackeadasTextGUI"},
 }};
 
 struct NombreDeElemento {
   ElementoDePantalla elemento;
   std::string_view campo;
 };
-constexpr std::array<NombreDeElemento, 3> kElementos{{
+constexpr std::array<NombreDeElemento, 5> kElementos{{
     {ElementoDePantalla::Controles, "Controles"},
     {ElementoDePantalla::PanelGameOver, "PanelGameOver"},
     {ElementoDePantalla::BotonComprarQuitarAnuncios, "BotonComprarQuitarAnuncios"},
+    {ElementoDePantalla::BotonHackear, "BotonHackear"},
+    {ElementoDePantalla::BotonCerrarPC, "BotonCerrarPC"},
 }};
 
 void FaltaEnElCanvas(std::string_view quien, std::string_view nombre) {
@@ -63,10 +67,14 @@ Pantalla* PantallaActual() {
 }
 
 void MostrarEnPantalla(TextoDePantalla que, int32_t valor, std::string_view quien) {
+  MostrarEnPantalla(que, std::string_view(std::to_string(valor)), quien);
+}
+
+void MostrarEnPantalla(TextoDePantalla que, std::string_view texto, std::string_view quien) {
   Pantalla* pantalla = dynamic_cast<Pantalla*>(ActualDeClase(kClaseDelCanvas, quien));
   if (!pantalla)
     return;
-  if (!pantalla->Escribir(que, std::to_string(valor)))
+  if (!pantalla->Escribir(que, texto))
     FaltaEnElCanvas(quien, NombreDe(que));
 }
 
@@ -75,6 +83,14 @@ void MostrarEnPantalla(ElementoDePantalla que, bool visible, std::string_view qu
   if (!pantalla)
     return;
   if (!pantalla->Mostrar(que, visible))
+    FaltaEnElCanvas(quien, NombreDe(que));
+}
+
+void HabilitarEnPantalla(ElementoDePantalla que, bool disponible, std::string_view quien) {
+  Pantalla* pantalla = dynamic_cast<Pantalla*>(ActualDeClase(kClaseDelCanvas, quien));
+  if (!pantalla)
+    return;
+  if (!pantalla->Habilitar(que, disponible))
     FaltaEnElCanvas(quien, NombreDe(que));
 }
 

@@ -16,6 +16,8 @@ enum class TextoDePantalla {
   PlacasMadreTotales,
   InstruccionesDePlacasMadre,
   EliminarAnuncios,
+  ComputadorasHackeadas,     ///< The level's hack count on the computer screen.
+  ComputadorasHackeadasGUI,  ///< The same count on the HUD.
 };
 
 /// The elements the lower layers show, hide or switch off.
@@ -23,6 +25,8 @@ enum class ElementoDePantalla {
   Controles,
   PanelGameOver,
   BotonComprarQuitarAnuncios,
+  BotonHackear,   ///< The HUD button that opens a computer.
+  BotonCerrarPC,  ///< The computer screen's close control.
 };
 
 /// The name of the canvas field behind a text or an element, for diagnostics.
@@ -37,6 +41,8 @@ class Pantalla {
   virtual bool Mostrar(ElementoDePantalla que, bool visible) = 0;
   /// Makes the button `que` answer presses or not; false when this canvas has no such button.
   virtual bool Habilitar(ElementoDePantalla que, bool disponible) = 0;
+  /// Remembers `numero` as the computer the player stands at, the one the screen hacks.
+  virtual void FijarComputadoraActiva(int32_t numero) = 0;
 
  protected:
   ~Pantalla() = default;
@@ -48,7 +54,11 @@ Pantalla* PantallaActual();
 /// Writes `valor` as plain decimal digits into the current canvas's text `que`. Without a canvas,
 /// or without that text, one debug line per scene names `quien`.
 void MostrarEnPantalla(TextoDePantalla que, int32_t valor, std::string_view quien);
+/// Shows `texto` in the current canvas's text `que`; diagnostics as above.
+void MostrarEnPantalla(TextoDePantalla que, std::string_view texto, std::string_view quien);
 /// Shows or hides the current canvas's element `que`; diagnostics as for MostrarEnPantalla.
 void MostrarEnPantalla(ElementoDePantalla que, bool visible, std::string_view quien);
+/// Makes the current canvas's button `que` answer presses or not; diagnostics as above.
+void HabilitarEnPantalla(ElementoDePantalla que, bool disponible, std::string_view quien);
 
 }  // namespace caza

@@ -2,7 +2,16 @@
 
 #include <utility>
 
+#include "enemies/BalasScript.h"
+#include "enemies/BarrilScript.h"
+#include "enemies/BarrilSpawner.h"
+#include "enemies/BotiquinScript.h"
+#include "enemies/CoinsScript.h"
+#include "enemies/DesactivarObjetoScript.h"
 #include "enemies/DianaScript.h"
+#include "enemies/GetObjectsInsideARange.h"
+#include "enemies/PlayerSpawnerScript.h"
+#include "enemies/ResetPositionObject.h"
 #include "platform/core/Registry.h"
 
 namespace caza {
@@ -12,6 +21,17 @@ void InstalarEnemigos() {
   if (std::exchange(instalado, true))
     return;
   engine::RegisterClass<DianaScript>("DianaScript", DianaScript::Describe);
+  engine::RegisterClass<BarrilScript>("BarrilScript", BarrilScript::Describe);
+  engine::RegisterClass<BarrilSpawner>("BarrilSpawner", BarrilSpawner::Describe);
+  engine::RegisterClass<PlayerSpawnerScript>("PlayerSpawnerScript", PlayerSpawnerScript::Describe);
+  engine::RegisterClass<ResetPositionObject>("ResetPositionObject", ResetPositionObject::Describe);
+  engine::RegisterClass<DesactivarObjetoScript>("DesactivarObjetoScript",
+                                                DesactivarObjetoScript::Describe);
+  engine::RegisterClass<GetObjectsInsideARange>("GetObjectsInsideARange",
+                                                GetObjectsInsideARange::Describe);
+  engine::RegisterClass<CoinsScript>("CoinsScript", CoinsScript::Describe);
+  engine::RegisterClass<BalasScript>("BalasScript", BalasScript::Describe);
+  engine::RegisterClass<BotiquinScript>("BotiquinScript", BotiquinScript::Describe);
 }
 
 }  // namespace caza

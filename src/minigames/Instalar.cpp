@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "minigames/ComputadorSpawnerScript.h"
+#include "minigames/ComputadoraPantallaScript.h"
+#include "minigames/ComputadoraScript.h"
 #include "minigames/PinchoScript.h"
 #include "minigames/PlayerMiniJuego.h"
 #include "minigames/PlayerMiniJuego2.h"
@@ -28,6 +31,11 @@ void InstalarMiniJuegos() {
                                                SueloMiniJuego2Script::Describe);
   engine::RegisterClass<TriggerContadorSalto>("TriggerContadorSalto",
                                               TriggerContadorSalto::Describe);
+  engine::RegisterClass<ComputadoraScript>("ComputadoraScript", ComputadoraScript::Describe);
+  engine::RegisterClass<ComputadorSpawnerScript>("ComputadorSpawnerScript",
+                                                 ComputadorSpawnerScript::Describe);
+  engine::RegisterClass<ComputadoraPantallaScript>("ComputadoraPantallaScript",
+                                                   ComputadoraPantallaScript::Describe);
 }
 
 }  // namespace caza

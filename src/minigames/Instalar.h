@@ -2,7 +2,7 @@
 
 namespace caza {
 
-/// Registers the mini-games' components. A second call does nothing.
+/// Registers the computers' and the mini-games' components. A second call does nothing.
 void InstalarMiniJuegos();
 
 }  // namespace caza

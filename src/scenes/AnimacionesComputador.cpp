@@ -1,5 +1,7 @@
 #include "scenes/AnimacionesComputador.h"
 
+#include <vector>
+
 namespace caza::escenas {
 namespace {
 
@@ -20,16 +22,18 @@ std::shared_ptr<const engine::AnimatorController> ControladorIconosPantallaHack(
               {"computer_icons/lock", kIcono},
               {"computer_icons/chip", kIcono},
               {"computer_icons/download", kIcono}}});
-    c->Clip({"Hackeando",
-             {{"hack_progress/p0", kProgreso},
-              {"hack_progress/p1", kProgreso},
-              {"hack_progress/p2", kProgreso},
-              {"hack_progress/p3", kProgreso},
-              {"hack_progress/p4", kProgreso}},
-             false});
+    // The hack counts once, when the bar is full: the clip's last moment.
+    const std::vector<engine::AnimFrame> progreso{{"hack_progress/p0", kProgreso},
+                                                  {"hack_progress/p1", kProgreso},
+                                                  {"hack_progress/p2", kProgreso},
+                                                  {"hack_progress/p3", kProgreso},
+                                                  {"hack_progress/p4", kProgreso}};
+    const float fin = kProgreso * static_cast<float>(progreso.size());
+    c->Clip(
+        {"Hackear", progreso, false, {{fin, "ComputadoraHackeada", "ComputadoraPantallaScript"}}});
     c->Clip({"Completo", {{"hack_progress/p5", kProgreso}}});
-    c->Transition({"Espera", "Hackeando", {{"Hackear", true}}});
-    c->Transition({"Hackeando", "Completo", {{"Hackear", true}}, true});
+    c->Transition({"Espera", "Hackear", {{"Hackear", true}}});
+    c->Transition({"Hackear", "Completo", {{"Hackear", true}}, true});
     c->Transition({"", "Espera", {{"Hackear", false}}});
     return c;
   }();

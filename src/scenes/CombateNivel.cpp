@@ -1,11 +1,12 @@
-// What a level adds for combat until the enemies come: the player, the weapon HUD and a few
-// practice targets to try the weapons on.
+// What a level adds for combat: the player, the weapon HUD and the two shops that unlock the
+// bought weapons and tint the player. The practice targets serve the weapon sandbox and the tests.
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Sprite.h"
 #include "scenes/HudArmas.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -17,8 +18,6 @@ struct Diana {
   int32_t orden;
 };
 constexpr Diana kDiana{{0.8f, 0.9f}, {1.0f, 0.85f, 0.45f, 1}, 1};
-
-constexpr engine::Vec2 kDianasDelNivel[] = {{6, 2}, {-7, -3}, {8, -4}};
 
 }  // namespace
 
@@ -41,8 +40,8 @@ void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
-  CrearDianas(l.world, *jugador.armas,
-              {kDianasDelNivel[0], kDianasDelNivel[1], kDianasDelNivel[2]});
+  CrearTiendaArmas(l.world);
+  CrearTiendaSkins(l.world);
 }
 
 }  // namespace caza::escenas

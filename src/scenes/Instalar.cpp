@@ -20,6 +20,7 @@ void InstalarEscenas() {
   escenas::InstalarEscenasDeMiniJuegos();
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();
+  escenas::InstalarSandboxBarriles();
   escenas::InstalarSandboxComputador();
   escenas::InstalarSandboxMotor();
   escenas::InstalarSandboxUi();

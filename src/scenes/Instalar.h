@@ -15,6 +15,7 @@ void InstalarControles();
 void InstalarControlesArmas();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
+void InstalarSandboxBarriles();
 void InstalarSandboxComputador();
 void InstalarSandboxMotor();
 void InstalarSandboxUi();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/Instalar.h"
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
 #include "minigames/Instalar.h"
@@ -10,6 +11,7 @@
 #include "player/Instalar.h"
 #include "progress/Instalar.h"
 #include "scenes/Instalar.h"
+#include "shops/Instalar.h"
 #include "ui/Instalar.h"
 #include "weapons/Instalar.h"
 
@@ -26,6 +28,8 @@ void InstallGame() {
   InstalarArmas();
   InstalarEnemigos();
   InstalarMiniJuegos();
+  InstalarTiendas();
+  InstalarAnuncios();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();

@@ -1,10 +1,12 @@
-// The menu: play, buy the advert removal, delete the saved game (after a confirmation), mute,
-// privacy policy and quit; the coin balance and the motherboard goal.
+// The menu: play, the weapon and skin shops, buy the advert removal, delete the saved game (after
+// a confirmation), mute, privacy policy and quit; the coin balance and the motherboard goal.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 
 namespace caza::escenas {
 namespace {
@@ -106,6 +108,8 @@ void BuildMenu(engine::World& world) {
   engine::UiButton& borrar =
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);
+  CrearPanelesDeTiendas(l, CrearTiendaArmas(world), CrearTiendaSkins(world));
+  CrearAnunciosDelMenu(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

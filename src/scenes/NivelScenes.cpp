@@ -1,8 +1,11 @@
 // The three levels, one shared layout for now: the game manager, the sound manager, the camera
-// with its shake, the HUD with the coin balance and the pause panel, the level music and the
-// ground. The player, weapons, enemies and computers come with their own scene pieces.
+// with its shake, the HUD with the coin balance, the computer screen and the pause panel, the
+// level music, the ground and the computers. The player, weapons, enemies and computers come with
+// their own scene pieces.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
+#include "scenes/Computadoras.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
@@ -63,9 +66,13 @@ void BuildNivel(engine::World& world) {
   CrearElementosDeProgreso(l, {.monedas = true});
   CrearCombate(l);
   Pausa(l);
+  // Over the pause button: while the screen is open, the game stays paused under it.
+  CrearPantallaComputador(l);
   CrearFade(l);
   CrearMusicaFondo(world);
   CrearSuelo(world);
+  CrearComputadorasDelNivel(world);
+  CrearIntersticiales(world);
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ void ConfigurarCapasDeCombate() {
   for (const char* otra : {"Default", "Ground", "Player", kCapaHerida}) {
     PhysicsLayers::SetCollides(herida, PhysicsLayers::Index(otra), false);
   }
+  const int soloJugador = PhysicsLayers::Define(kCapaSoloJugador);
+  for (int capa = 0; capa < PhysicsLayers::kMaxLayers; ++capa)
+    PhysicsLayers::SetCollides(soloJugador, capa, capa == jugador);
 }
 
 Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick,

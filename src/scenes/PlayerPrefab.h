@@ -19,8 +19,13 @@ namespace escenas {
 /// The projectile templates of weapons 1 to 5 (index 0 to 4), defined on first use.
 const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles();
 
-/// The layer "HurtPlayer" and the collision matrix of combat: projectiles meet neither the
-/// player nor each other, and the hurt box meets only what can hurt the player.
+/// The layer of pickups and reset areas: it meets only the player's own body collider, never
+/// its hurt box, so one touch counts once and a reset moves the player itself.
+inline constexpr const char* kCapaSoloJugador = "PlayerOnly";
+
+/// The layers "HurtPlayer" and "PlayerOnly" and the collision matrix of combat: projectiles meet
+/// neither the player nor each other, the hurt box meets only what can hurt the player, and
+/// "PlayerOnly" meets only the player's body.
 void ConfigurarCapasDeCombate();
 
 /// The player object "Player" and its parts.
@@ -44,7 +49,7 @@ void SeguirAlJugador(engine::World& world, engine::GameObject& jugador);
 void CrearDianas(engine::World& world, WeaponsScript& armas,
                  std::initializer_list<engine::Vec2> posiciones);
 
-/// A level's player, HUD and practice targets: what each level adds to its canvas `l`.
+/// A level's player and weapon HUD: what each level adds to its canvas `l`.
 void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador = {});
 
 }  // namespace escenas

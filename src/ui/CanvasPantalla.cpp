@@ -13,7 +13,7 @@ struct CampoDeTexto {
   TextoDePantalla texto;
   engine::Handle<engine::UiText> CanvasScript::*campo;
 };
-constexpr std::array<CampoDeTexto, 7> kTextos{{
+constexpr std::array<CampoDeTexto, 9> kTextos{{
     {TextoDePantalla::Monedas, &CanvasScript::MonedasText},
     {TextoDePantalla::MonedasTienda, &CanvasScript::MonedasTiendaText},
     {TextoDePantalla::Salud, &CanvasScript::SaludText},
@@ -21,20 +21,34 @@ constexpr std::array<CampoDeTexto, 7> kTextos{{
     {TextoDePantalla::PlacasMadreTotales, &CanvasScript::ComputadorasHackeadasTotales},
     {TextoDePantalla::InstruccionesDePlacasMadre, &CanvasScript::InstruccionesDePlacasMadre},
     {TextoDePantalla::EliminarAnuncios, &CanvasScript::TextoEliminarAnuncios},
+    {TextoDePantalla::ComputadorasHackeadas, &CanvasScript::ComputadorasHackeadasText},
+    {TextoDePantalla::ComputadorasHackeadasGUI, &CanvasScript::ComputadorasHackeadasTextGUI},
 }};
 
 struct CampoDeObjeto {
   ElementoDePantalla elemento;
   engine::ObjectHandle CanvasScript::*campo;
 };
-constexpr std::array<CampoDeObjeto, 2> kObjetos{{
+constexpr std::array<CampoDeObjeto, 3> kObjetos{{
     {ElementoDePantalla::Controles, &CanvasScript::Controles},
     {ElementoDePantalla::PanelGameOver, &CanvasScript::PanelGameOver},
+    {ElementoDePantalla::BotonHackear, &CanvasScript::BotonHackear},
+}};
+
+struct CampoDeBoton {
+  ElementoDePantalla elemento;
+  engine::Handle<engine::UiButton> CanvasScript::*campo;
+};
+constexpr std::array<CampoDeBoton, 2> kBotones{{
+    {ElementoDePantalla::BotonComprarQuitarAnuncios, &CanvasScript::BotonComprarQuitarAnuncios},
+    {ElementoDePantalla::BotonCerrarPC, &CanvasScript::BotonCerrarPC},
 }};
 
 engine::GameObject* Objeto(CanvasScript& canvas, ElementoDePantalla que) {
-  if (que == ElementoDePantalla::BotonComprarQuitarAnuncios) {
-    engine::UiButton* boton = canvas.BotonComprarQuitarAnuncios.Get();
+  for (const CampoDeBoton& b : kBotones) {
+    if (b.elemento != que)
+      continue;
+    engine::UiButton* boton = (canvas.*b.campo).Get();
     return boton ? &boton->Object() : nullptr;
   }
   for (const CampoDeObjeto& o : kObjetos) {
@@ -74,6 +88,10 @@ bool CanvasScript::Habilitar(ElementoDePantalla que, bool disponible) {
     return false;
   boton->interactable = disponible;
   return true;
+}
+
+void CanvasScript::FijarComputadoraActiva(int32_t numero) {
+  NumeroDeComputadoraActiva = numero;
 }
 
 }  // namespace caza

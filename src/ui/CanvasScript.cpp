@@ -9,6 +9,8 @@
 #include "platform/core/World.h"
 #include "progress/Escenas.h"
 #include "progress/GameManager.h"
+#include "shops/TiendaScript.h"
+#include "shops/TiendaSkinsScript.h"
 
 namespace caza {
 namespace {
@@ -79,6 +81,7 @@ void CanvasScript::OnCreate() {
 // Runs after the game manager's first frame (it is made first in every scene).
 void CanvasScript::OnFirstFrame() {
   RestaurarArmaSeleccionada();
+  DefinirNumeroDeMiniJuego();
 }
 
 void CanvasScript::JuegoPausado() {
@@ -110,9 +113,16 @@ void CanvasScript::BorrarPartida() {
   GetWorld().LoadScene(std::string(kEscenaMenu));
   if (GameManager* gm = GameManagerActual("BorrarPartida"))
     gm->BorrarPartida();
-  // The weapon shop and the skin shop reset their files here once they exist.
-  engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaScript; weapon shop not reset");
-  engine::LogDebug("CanvasScript.BorrarPartida: no current TiendaSkinsScript; skin shop not reset");
+  if (TiendaScript* tienda = TiendaScript::tiendaScript.Get()) {
+    tienda->BorrarPartidaTienda();
+  } else {
+    FaltaActual("TiendaScript", "BorrarPartida");
+  }
+  if (TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get()) {
+    skins->BorrarPartidaTiendaSkins();
+  } else {
+    FaltaActual("TiendaSkinsScript", "BorrarPartida");
+  }
 }
 
 void CanvasScript::SilenciarJuego() {

@@ -52,6 +52,8 @@ class CanvasScript : public engine::Component, public Pantalla {
   engine::ObjectHandle IconosPantallaHack;
   engine::Handle<engine::UiText> ComputadorasHackeadasText;
   engine::Handle<engine::UiText> ComputadorasHackeadasTextGUI;
+  /// The computer screen's close control: unavailable from HackearPC until the hack is counted.
+  engine::Handle<engine::UiButton> BotonCerrarPC;
   engine::Handle<engine::Camera> MainCamera;
   engine::Handle<engine::UiButton> BotonComprarQuitarAnuncios;
   engine::Handle<engine::UiText> TextoEliminarAnuncios;
@@ -71,6 +73,18 @@ class CanvasScript : public engine::Component, public Pantalla {
   void AbrirURL();
   void CerrarJuego();
 
+  // The computer screen (defined with the computers, in CanvasScriptComputador.cpp, and
+  // registered through DescribeComputador).
+  static void DescribeComputador(engine::ClassBuilder<CanvasScript>& c);
+  /// Switches off the computer the player stands at and starts the hack clip; the hack counts
+  /// when the clip ends. Bound to BotonHack.
+  void HackearPC();
+  /// Closes the screen and resumes the game; with 3 computers of this level hacked, loads the
+  /// next mini-game of the cycle. Bound to the screen's close control.
+  void CerrarPC();
+  /// Once per process, the first canvas draws where the mini-game cycle starts (1 or 2).
+  void DefinirNumeroDeMiniJuego();
+
   // Weapon controls (defined with the weapons, in CanvasScriptArmas.cpp, and registered through
   // DescribeArmas).
   static void DescribeArmas(engine::ClassBuilder<CanvasScript>& c);
@@ -87,6 +101,7 @@ class CanvasScript : public engine::Component, public Pantalla {
   bool Escribir(TextoDePantalla que, std::string_view texto) override;
   bool Mostrar(ElementoDePantalla que, bool visible) override;
   bool Habilitar(ElementoDePantalla que, bool disponible) override;
+  void FijarComputadoraActiva(int32_t numero) override;
 
  protected:
   void OnCreate() override;

@@ -17,6 +17,7 @@ void InstalarUi() {
     return;
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
+  engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeComputador);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);

@@ -1,6 +1,6 @@
 #pragma once
-// The five weapons, one row each: number, names, fields, ammunition, fire interval, the art in
-// hand, the projectile, the wheel slot with its lock, and the canvas's selection flag.
+// The five weapons, one row each: number, shop price, names, fields, ammunition, fire interval, the
+// art in hand, the projectile, the wheel slot with its lock, and the canvas's selection flag.
 #include <array>
 #include <cstdint>
 
@@ -24,6 +24,7 @@ struct DisparoFila {
 
 struct ArmaFila {
   int32_t numero;
+  int32_t precio;              ///< Coins in the weapon shop; 0: owned from the start, never sold.
   const char* arma;            ///< Name of the weapon object and of its field.
   const char* firePoint;       ///< Name of the fire point and of its field.
   const char* plantilla;       ///< Name of the projectile template and of its field.
@@ -48,6 +49,7 @@ struct ArmaFila {
 
 inline constexpr std::array<ArmaFila, 5> kArmas{{
     {.numero = 1,
+     .precio = 0,
      .arma = "Revolver",
      .firePoint = "RevolverFirePoint",
      .plantilla = "BulletRevolver",
@@ -75,6 +77,7 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = true,
      .resalte = "RevolverImage"},
     {.numero = 2,
+     .precio = 50,
      .arma = "Escopeta",
      .firePoint = "EscopetaFirePoint",
      .plantilla = "BulletEscopeta",
@@ -102,6 +105,7 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "EscopetaImage"},
     {.numero = 3,
+     .precio = 1000,
      .arma = "Bazooka",
      .firePoint = "BazookaFirePoint",
      .plantilla = "BulletBazooka",
@@ -129,6 +133,7 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "BazookaImage"},
     {.numero = 4,
+     .precio = 2500,
      .arma = "GrenadeLuncher",
      .firePoint = "GrenadeLuncherFirePoint",
      .plantilla = "BulletGrenadeLuncher",
@@ -156,6 +161,7 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "GrenadeLuncherImage"},
     {.numero = 5,
+     .precio = 4000,
      .arma = "Machinegun",
      .firePoint = "MachinegunFirePoint",
      .plantilla = "BulletMachinegun",

@@ -128,6 +128,33 @@ TEST(Animation, SwitchedOffOrPausedItFreezesAndKeepsPendingTriggers) {
   EXPECT_EQ(k.events->golpes, 1);
 }
 
+TEST(Animation, AnUnscaledAnimatorPlaysThroughAPauseWhileScaledOnesStayFrozen) {
+  Knife escalado;
+  Knife sinEscala;
+  sinEscala.animator->unscaledTime = true;
+  for (Knife* k : {&escalado, &sinEscala}) {
+    k->world.SetTimeScale(0);
+    k->animator->SetTrigger("Attack");
+    k->Frames(20);  // a third of a second: past the blow and the end of the swing
+  }
+  EXPECT_EQ(escalado.events->golpes, 0);
+  EXPECT_FLOAT_EQ(escalado.animator->StateTime(), 0.0f);
+  EXPECT_EQ(sinEscala.events->golpes, 1);
+  EXPECT_EQ(sinEscala.events->desactivas, 1);
+
+  // At half speed the unscaled one still keeps the wall clock; the scaled one runs at half.
+  Knife medio;
+  Knife medioSinEscala;
+  medioSinEscala.animator->unscaledTime = true;
+  for (Knife* k : {&medio, &medioSinEscala}) {
+    k->world.SetTimeScale(0.5f);
+    k->animator->SetTrigger("Attack");
+    k->Frames(12);  // 0.2 s of wall clock
+  }
+  EXPECT_EQ(medio.events->golpes, 0);
+  EXPECT_EQ(medioSinEscala.events->golpes, 1);
+}
+
 TEST(Animation, LoopingClipFiresItsEventOncePerPass) {
   World world;
   GameObject& o = world.CreateObject("Rueda");

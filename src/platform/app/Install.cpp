@@ -1,5 +1,6 @@
 #include "platform/app/Install.h"
 
+#include "platform/ads/AdCard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
@@ -91,6 +92,13 @@ void InstallUiClasses() {
   });
 }
 
+// The advert card's close button calls its control by name, as every button does.
+void InstallAdsClasses() {
+  RegisterClass<AdCardControl>("AdCardControl", [](ClassBuilder<AdCardControl>& c) {
+    c.Operation("Close", &AdCardControl::Close);
+  });
+}
+
 }  // namespace
 
 void InstallEngine() {
@@ -102,6 +110,7 @@ void InstallEngine() {
   InstallPhysicsClasses();
   InstallRenderClasses();
   InstallUiClasses();
+  InstallAdsClasses();
   InstallScenarioQueries();
 }
 

@@ -118,10 +118,15 @@ struct AnimatorController {
 };
 
 /// Plays an AnimatorController on its object, driving the object's Sprite. Advances in scaled
-/// game time after the frame hooks; a disabled animator is frozen (parameters still take values).
-/// Reactivating its object starts it again from the entry state, keeping the parameters.
+/// game time after the frame hooks (or in unscaled time, see `unscaledTime`); a disabled animator
+/// is frozen (parameters still take values). Reactivating its object starts it again from the
+/// entry state, keeping the parameters.
 class Animator : public Component {
  public:
+  /// Advance in unscaled seconds, so the clips play on while the game is paused (time scale 0):
+  /// for interface animations such as the computer screen's. Off by default.
+  bool unscaledTime = false;
+
   /// Installs `controller` (null removes it): parameters at their initial values, entry state.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* Controller() const { return controller_.get(); }

@@ -152,12 +152,13 @@ void Animator::Fire(const std::vector<AnimEvent>& due) {
 
 void AnimatorService::AfterFrameHooks() {
   const float dt = world_.DeltaTime();
+  const float unscaledDt = world_.UnscaledDeltaTime();
   // By index: an event may make new animators, which then wait for the next frame.
   const size_t n = animators_.size();
   for (size_t i = 0; i < n; ++i) {
     Animator* a = animators_[i].Get();
     if (a && a->IsActiveAndEnabled())
-      a->Advance(dt);
+      a->Advance(a->unscaledTime ? unscaledDt : dt);
   }
   std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
 }

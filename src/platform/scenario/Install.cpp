@@ -5,6 +5,7 @@ namespace engine {
 void InstallScenarioQueries() {
   InstallAudioQueries();
   InstallAdsQueries();
+  InstallObjectQueries();
   InstallPhysicsQueries();
   InstallRenderQueries();
   InstallUiDrivers();

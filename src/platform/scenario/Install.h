@@ -8,6 +8,7 @@ void InstallScenarioQueries();
 
 void InstallAudioQueries();
 void InstallAdsQueries();
+void InstallObjectQueries();
 void InstallPhysicsQueries();
 void InstallRenderQueries();
 void InstallUiDrivers();

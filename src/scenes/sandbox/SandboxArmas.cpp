@@ -7,6 +7,7 @@
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Tiendas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -25,6 +26,8 @@ void BuildSandboxArmas(engine::World& world) {
   CrearSuelo(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
+  CrearTiendaArmas(world);
+  CrearTiendaSkins(world);
   CrearDianas(world, *jugador.armas, {{2, 0}, {4, 1.5f}, {-8, 0}, {6, -3}});
   if (engine::GameObject* diana = world.FindAny("Diana4")) {
     diana->Get<DianaScript>()->Velocidad = kVaiven;

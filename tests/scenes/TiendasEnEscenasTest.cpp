@@ -1,0 +1,136 @@
+// The shops in the game's scenes: the weapon wheel learns which weapons are bought only from a
+// weapon shop of its own scene, and the player its colour only from a skin shop of its own scene,
+// so every scene with a wheel or a player must carry one, with its save component beside it. The
+// menu's panels name their labels after the shops' fields.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProcesoNuevo.h"
+#include "platform/core/Library.h"
+#include "platform/core/World.h"
+#include "player/PlayerController.h"
+#include "progress/CargarYGuardarTienda.h"
+#include "progress/CargarYGuardarTiendaSkins.h"
+#include "progress/Escenas.h"
+#include "shops/SkinsTabla.h"
+#include "shops/TiendaScript.h"
+#include "shops/TiendaSkinsScript.h"
+#include "weapons/RuedaDeArmasScript.h"
+
+namespace caza {
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+constexpr double kFrame = 1.0 / 60;
+
+// The game's scenes, registered before any test runs. The tests' own scenes (named "Prueba...")
+// are pieces of a scene, and those defined as tests run may hold on to their locals.
+class EscenasDelJuego : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    for (const std::string& n : engine::Library::SceneNames()) {
+      if (!n.starts_with("Prueba"))
+        nombres.push_back(n);
+    }
+  }
+  static inline std::vector<std::string> nombres;
+};
+[[maybe_unused]] ::testing::Environment* const kEscenasDelJuego =
+    ::testing::AddGlobalTestEnvironment(new EscenasDelJuego);
+
+template <class T>
+std::vector<GameObject*> ObjetosCon(World& world) {
+  std::vector<GameObject*> out;
+  for (GameObject* o : world.Objects()) {
+    if (o->Get<T>())
+      out.push_back(o);
+  }
+  return out;
+}
+
+class TiendasEnEscenasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = prueba::DirectorioDePrueba("caza-tiendas-escenas");
+    ASSERT_FALSE(dir_.empty());
+    prueba::ReiniciarProceso();
+  }
+  void TearDown() override {
+    world_.reset();
+    prueba::ReiniciarProceso();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  // `escena` in a fresh world of a fresh process, after its first frame.
+  World& Cargar(const std::string& escena) {
+    world_.reset();
+    prueba::ReiniciarProceso();
+    world_ = std::make_unique<World>();
+    EXPECT_TRUE(world_->LoadSceneNow(escena)) << escena;
+    world_->Frame(kFrame);
+    return *world_;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<World> world_;
+};
+
+TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsFile) {
+  EXPECT_THAT(EscenasDelJuego::nombres, ::testing::Contains(std::string(kEscenaMenu)));
+  int conRueda = 0, conJugador = 0;
+  for (const std::string& escena : EscenasDelJuego::nombres) {
+    World& w = Cargar(escena);
+    if (!ObjetosCon<RuedaDeArmasScript>(w).empty()) {
+      ++conRueda;
+      const std::vector<GameObject*> tiendas = ObjetosCon<TiendaScript>(w);
+      ASSERT_EQ(tiendas.size(), 1u) << escena;
+      EXPECT_TRUE(tiendas[0]->Get<CargarYGuardarTienda>()) << escena;
+      EXPECT_EQ(TiendaScript::tiendaScript.Get(), tiendas[0]->Get<TiendaScript>()) << escena;
+    }
+    if (!ObjetosCon<PlayerController>(w).empty()) {
+      ++conJugador;
+      const std::vector<GameObject*> tiendas = ObjetosCon<TiendaSkinsScript>(w);
+      ASSERT_EQ(tiendas.size(), 1u) << escena;
+      EXPECT_TRUE(tiendas[0]->Get<CargarYGuardarTiendaSkins>()) << escena;
+      // The first frame has tinted the player with skin 1.
+      const GameObject* skins = PlayerController::playerController->Skins.Get();
+      ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, kSkins[0].color) << escena;
+    }
+  }
+  // The levels and the weapon sandbox have a wheel; they and the menu have a player.
+  EXPECT_GE(conRueda, 4);
+  EXPECT_GE(conJugador, 5);
+}
+
+TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
+  World& w = Cargar(std::string(kEscenaMenu));
+  TiendaScript* armas = TiendaScript::tiendaScript.Get();
+  TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
+  ASSERT_TRUE(armas && skins);
+  auto nombre = [](const engine::ObjectHandle& h) { return h ? h->name : std::string("none"); };
+  for (const ArticuloTienda& a : kArticulosTienda) {
+    EXPECT_EQ(nombre(armas->*a.comprado), a.nombreComprado);
+    EXPECT_EQ(nombre(armas->*a.valor), a.nombreValor);
+  }
+  for (const SkinFila& f : kSkins) {
+    EXPECT_EQ(nombre(skins->*f.comprado), f.nombreComprado);
+    EXPECT_EQ(nombre(skins->*f.valor), f.nombreValor);
+    EXPECT_EQ(nombre(skins->*f.equipada), f.nombreEquipada);
+  }
+  EXPECT_EQ(nombre(skins->PlayerSkinMarcoMenuPrincipal), "PlayerSkinMarcoMenuPrincipal");
+  // Weapon 1's price label and skin 1's share a name, each under its own panel.
+  EXPECT_NE(armas->ValorSkin1.Get(), skins->ValorSkin1.Get());
+  EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->ValorSkin1.Get());
+  EXPECT_TRUE(w.FindAny("PanelTiendaSkins")->FindChild("ValorSkin1") == skins->ValorSkin1.Get());
+}
+
+}  // namespace
+}  // namespace caza
