@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/ui/UiButton.h"
+#include "scenes/AnunciosParts.h"
 #include "ui/CanvasScript.h"
 
 namespace caza::escenas {
@@ -156,6 +157,7 @@ void TerminarMiniJuego(MiniJuego& m) {
   trigger->PantallaGameOver = &CrearPanel(m.lienzo, m.contador, kPerdido);
   CrearFade(m.lienzo);
   CrearMusicaFondo(m.lienzo.world);
+  CrearIntersticiales(m.lienzo.world);
 }
 
 engine::TemplateRef PlantillaDeObstaculo(const Obstaculo& o) {

@@ -26,7 +26,8 @@ struct Franja {
 MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja);
 /// Ends the scene after its own objects and controls: the counting trigger's completion panel
 /// (a motherboard, then a new level or the menu) and game-over panel (a new level or the menu),
-/// whose every control closes the mini-game first; then the fade and the level music.
+/// whose every control closes the mini-game first; then the fade, the level music and the
+/// interstitials that its way out checks.
 void TerminarMiniJuego(MiniJuego& m);
 
 /// How an obstacle looks and moves.
