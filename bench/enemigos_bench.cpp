@@ -66,7 +66,7 @@ std::shared_ptr<engine::WalkableGrid> Rejilla() {
 void Escena(engine::World& world, int enemigos) {
   using namespace caza::escenas;
   AbrirEscena(world, {.fondo = {0, 0, 0, 1}});
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   const auto grid = Rejilla();
   for (int f = 0; f < kAlto; ++f) {
     for (int x = 0; x < kAncho; ++x) {

@@ -17,6 +17,7 @@ void InstalarEscenas() {
   escenas::InstalarNiveles();
   escenas::InstalarControles();
   escenas::InstalarControlesArmas();
+  escenas::InstalarEscenasDeMiniJuegos();
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();
   escenas::InstalarSandboxBarriles();

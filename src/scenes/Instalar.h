@@ -10,6 +10,7 @@ namespace escenas {
 // One per source file, called by InstalarEscenas.
 void InstalarMenu();
 void InstalarNiveles();
+void InstalarEscenasDeMiniJuegos();
 void InstalarControles();
 void InstalarControlesArmas();
 void InstalarBenchDibujo();

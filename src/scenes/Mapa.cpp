@@ -13,10 +13,10 @@ namespace {
 using engine::Vec2;
 
 struct Caracteres {
-  char muro, suelo, inicio, barril, computador, enemigo, comentario;
+  char muro, suelo, inicio, barril, computador, enemigo, despierto, comentario;
 };
-constexpr Caracteres kCar{'#', '.', 'P', 'B', 'C', 'E', ';'};
-constexpr std::string_view kReservados = "#.PBCE;";
+constexpr Caracteres kCar{'#', '.', 'P', 'B', 'C', 'E', 'A', ';'};
+constexpr std::string_view kReservados = "#.PBCEA;";
 
 struct Palabras {
   std::string_view suelo, muro, deco, reinicio, temporizador, zona, mapa, obstaculo, noCambiarX,
@@ -290,8 +290,8 @@ class Lector {
       mapa_.computadores.push_back(Centro(x, y));
       return true;
     }
-    if (c == kCar.enemigo) {
-      mapa_.enemigos.push_back({Centro(x, y), -1});
+    if (c == kCar.enemigo || c == kCar.despierto) {
+      mapa_.enemigos.push_back({Centro(x, y), -1, c == kCar.despierto});
       return true;
     }
     const Declaracion& d = En(c);

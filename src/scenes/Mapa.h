@@ -20,7 +20,8 @@
 //                            wakes the enemies placed on the cells E
 //   mapa                     the grid follows, one text line per row of cells, top row first
 // Characters of the grid that need no declaration: '#' wall, '.' floor, 'P' player start point,
-// 'B' barrel spot, 'C' computer place, 'E' an enemy no zone wakes. Every marker stands on floor.
+// 'B' barrel spot, 'C' computer place, 'E' an enemy no zone wakes, 'A' an enemy awake from the
+// start. Every marker stands on floor.
 // One cell is one world unit, and the map is centred on the world's origin.
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,7 @@ struct ZonaDeDespertar {
 struct LugarDeEnemigo {
   engine::Vec2 posicion;
   int zona = -1;
+  bool despierto = false;  ///< Chases from the start instead of standing asleep.
 };
 
 struct Mapa {

@@ -89,7 +89,7 @@ void BuildSandboxEnemigos(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   MurosInteriores(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
