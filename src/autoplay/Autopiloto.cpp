@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "autoplay/BotMenu.h"
+#include "autoplay/BotMiniJuego.h"
 #include "autoplay/BotNivel.h"
 #include "platform/ads/AdCard.h"
 #include "platform/app/Platform.h"
@@ -28,6 +29,7 @@ constexpr ConAnuncios kAnuncios{
     .reaccion = {0.3f, 1.2f}, .saltarRecompensa = 0.15f, .saltoTras = {0.8f, 3.0f}};
 
 constexpr std::string_view kPrefijoNivel = "Nivel";
+constexpr std::string_view kPrefijoMiniJuego = "MiniJuego";
 constexpr const char* kObjetoJugador = "Autopiloto";
 constexpr const char* kCierreDelAnuncio = "AdCardClose";
 constexpr const char* kPanelGameOver = "PanelGameOver";
@@ -119,6 +121,8 @@ void Autopiloto::NuevaEscena() {
     o.Add<BotMenu>();
   else if (esNivel)
     o.Add<BotNivel>();
+  else if (escena.starts_with(kPrefijoMiniJuego))
+    o.Add<BotMiniJuego>();
 }
 
 void Autopiloto::Observar() {

@@ -10,9 +10,12 @@
 #include "enemies/BarrilScript.h"
 #include "enemies/BotiquinScript.h"
 #include "enemies/CoinsScript.h"
+#include "enemies/EnemyController.h"
 #include "minigames/ComputadoraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/nav/Navigation.h"
+#include "platform/nav/PathAgent.h"
 #include "player/PlayerController.h"
 #include "weapons/ArmasTabla.h"
 
@@ -27,6 +30,7 @@ struct EnElNivel {
   float cuchillo;      ///< Swing the knife at an enemy this close.
   float cuchilloCada;  ///< Seconds between two swings.
   float distancia;     ///< Keep this far from the enemy being hunted.
+  float caza;          ///< Enemies this close come before the computers.
   float recoger;       ///< Go for pickups this close.
   float llegada;       ///< A goal this close is reached.
   Tramo quedarse;      ///< Time in a level before going back to the menu.
@@ -39,6 +43,9 @@ struct EnElNivel {
   Tramo desvio;           ///< The side step out of a corner.
   float paseo;            ///< How far a stroll goes, when there is nothing to go for.
   float cambiarArma;      ///< Chance per look of trying another weapon it owns.
+  float radio;            ///< The player's half width, kept clear of walls when cutting corners.
+  int celdasAlrededor;    ///< How far from a point its nearest walkable cell is looked for.
+  int celdasDeVista;      ///< Cells of the path ahead looked at for a straight way.
 };
 constexpr EnElNivel kNivel{
     .mirar = {0.5f, 1.2f},
@@ -47,9 +54,10 @@ constexpr EnElNivel kNivel{
     .cuchillo = 1.4f,
     .cuchilloCada = 0.6f,
     .distancia = 2.5f,
+    .caza = 7.0f,
     .recoger = 12.0f,
     .llegada = 0.35f,
-    .quedarse = {50.0f, 160.0f},
+    .quedarse = {90.0f, 240.0f},
     .pausaCada = {30.0f, 100.0f},
     .pausaDura = {0.4f, 1.8f},
     .trasMorir = {1.0f, 2.5f},
@@ -59,6 +67,9 @@ constexpr EnElNivel kNivel{
     .desvio = {0.4f, 0.9f},
     .paseo = 5.0f,
     .cambiarArma = 0.01f,
+    .radio = 0.35f,
+    .celdasAlrededor = 3,
+    .celdasDeVista = 8,
 };
 
 struct Controles {
@@ -242,7 +253,14 @@ void BotNivel::Moverse(Autopiloto& bot, engine::Vec2 jugador) {
   engine::GameObject* recogida =
       MasCerca(ActivosDe<CoinsScript, BalasScript, BotiquinScript>(world), jugador, dRecogida);
   engine::GameObject* pc = MasCerca(Activos<ComputadoraScript>(world), jugador, dPc);
-  engine::GameObject* enemigo = nullptr;
+  std::vector<engine::GameObject*> vivos;
+  for (engine::GameObject* o : Activos<EnemyController>(world)) {
+    if (o->Get<EnemyController>()->Salud > 0)
+      vivos.push_back(o);
+    else if (muertos_.insert(o).second)
+      ++bot.resumen().bajas;
+  }
+  engine::GameObject* enemigo = MasCerca(vivos, jugador, dEnemigo);
 
   // Fire while something to hit is in reach: the weapons aim by themselves.
   const bool blanco = dEnemigo <= kNivel.alcance || dBarril <= kNivel.alcance;
@@ -257,7 +275,7 @@ void BotNivel::Moverse(Autopiloto& bot, engine::Vec2 jugador) {
   float alto = kNivel.llegada;  // how close to the goal is close enough
   if (recogida && dRecogida <= kNivel.recoger) {
     meta = En2D(recogida->Position());
-  } else if (enemigo) {
+  } else if (enemigo && (dEnemigo <= kNivel.caza || !pc)) {
     meta = En2D(enemigo->Position());
     alto = kNivel.distancia;
   } else if (pc) {
@@ -282,6 +300,42 @@ void BotNivel::Moverse(Autopiloto& bot, engine::Vec2 jugador) {
   dedos.Empujar(Rumbo(bot, jugador, meta));
 }
 
+// Plan: straight at the goal when the way is clear on the enemies' walkable grid (or there is
+// none); otherwise along the grid's path toward the goal, aiming at the farthest cell of the
+// next few that is in straight reach, as the enemies' agents do.
+engine::Vec2 BotNivel::Camino(engine::Vec2 jugador, engine::Vec2 meta) {
+  engine::World& world = GetWorld();
+  engine::Navigation* nav = world.FindService<engine::Navigation>();
+  std::shared_ptr<const engine::WalkableGrid> grid;
+  if (nav) {
+    for (const auto& agente : nav->Agents()) {
+      if (const engine::PathAgent* a = agente.Get(); a && a->grid) {
+        grid = a->grid;
+        break;
+      }
+    }
+  }
+  if (!grid || grid->Clear(jugador, meta, kNivel.radio))
+    return meta;
+  const auto desde = grid->NearestWalkable(jugador, kNivel.celdasAlrededor);
+  const auto hasta = grid->NearestWalkable(meta, kNivel.celdasAlrededor);
+  const engine::PathPlan* plan = desde && hasta ? nav->Plan(grid, *desde, *hasta) : nullptr;
+  if (!plan)
+    return meta;
+  engine::Vec2 punto = grid->Center(*desde);
+  engine::GridCell celda = *desde;
+  for (int i = 0; i < kNivel.celdasDeVista; ++i) {
+    const auto siguiente = plan->Next(celda);
+    if (!siguiente || *siguiente == celda)
+      break;
+    celda = *siguiente;
+    if (!grid->Clear(jugador, grid->Center(celda), kNivel.radio))
+      break;
+    punto = grid->Center(celda);
+  }
+  return punto;
+}
+
 engine::Vec2 BotNivel::Rumbo(Autopiloto& bot, engine::Vec2 jugador, engine::Vec2 meta) {
   if (ahora_ < finDeDesvio_)
     return desvio_;
@@ -297,8 +351,9 @@ engine::Vec2 BotNivel::Rumbo(Autopiloto& bot, engine::Vec2 jugador, engine::Vec2
     conPaseo_ = false;
     return desvio_;
   }
-  const engine::Vec2 d = meta - jugador;
-  return d * (1.0f / d.Length());
+  const engine::Vec2 d = Camino(jugador, meta) - jugador;
+  const float largo = d.Length();
+  return largo > 0 ? d * (1.0f / largo) : engine::Vec2{};
 }
 
 }  // namespace caza::autoplay

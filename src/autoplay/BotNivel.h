@@ -32,6 +32,8 @@ class BotNivel : public engine::Component {
   void Moverse(Autopiloto& bot, engine::Vec2 jugador);
   /// The push that gets the player toward `meta`, around walls and out of corners.
   engine::Vec2 Rumbo(Autopiloto& bot, engine::Vec2 jugador, engine::Vec2 meta);
+  /// The next point on the way from `jugador` to `meta`.
+  engine::Vec2 Camino(engine::Vec2 jugador, engine::Vec2 meta);
 
   double ahora_ = 0;  // unscaled seconds since the scene began, as the bot's routine saw them
   double irseA_ = 0;  // when to leave for the menu through the pause panel
@@ -48,7 +50,8 @@ class BotNivel : public engine::Component {
   bool conPaseo_ = false;
   double cuchilloA_ = 0;
   int32_t municion_ = -1;
-  std::set<int32_t> sinMunicion_;  // weapons found empty since the last refill
+  std::set<int32_t> sinMunicion_;                // weapons found empty since the last refill
+  std::set<const engine::GameObject*> muertos_;  // the enemies already counted as kills
 };
 
 }  // namespace caza::autoplay

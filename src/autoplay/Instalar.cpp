@@ -7,6 +7,7 @@
 
 #include "autoplay/Autopiloto.h"
 #include "autoplay/BotMenu.h"
+#include "autoplay/BotMiniJuego.h"
 #include "autoplay/BotNivel.h"
 #include "platform/app/App.h"
 #include "platform/core/Random.h"
@@ -56,6 +57,8 @@ void InstalarAutoplay() {
     return;
   engine::RegisterClass<autoplay::BotMenu>("BotMenu",
                                            [](engine::ClassBuilder<autoplay::BotMenu>&) {});
+  engine::RegisterClass<autoplay::BotMiniJuego>(
+      "BotMiniJuego", [](engine::ClassBuilder<autoplay::BotMiniJuego>&) {});
   engine::RegisterClass<autoplay::BotNivel>("BotNivel",
                                             [](engine::ClassBuilder<autoplay::BotNivel>&) {});
 
