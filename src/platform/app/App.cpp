@@ -1,7 +1,9 @@
 #include "platform/app/App.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string_view>
@@ -48,6 +50,8 @@ FrontEnd& TheFrontEnd() {
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Taken while the program's statics are set up, just after the process starts.
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 void PrintHelp() {
   std::printf(
@@ -112,8 +116,16 @@ void App::SetFrontEnd(FrontEnd frontEnd) {
 }
 
 int RunHeadless(World& world, long frames) {
-  for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i)
+  for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i) {
     world.Frame(kHeadlessFrame);
+    if (i == 0 && std::getenv("CAZA_STATS")) {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  kProcessStart)
+                            .count();
+      std::printf("%s: first headless frame after %.1f ms\n", Settings::Get().commandName.c_str(),
+                  ms);
+    }
+  }
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,7 +14,6 @@
 
 #include "platform/assets/Wav.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -33,6 +33,29 @@ struct MixerAssets {
   std::vector<std::vector<uint8_t>> musicBytes;  // Mix_Music streams from these
 };
 MixerAssets* gAssets = nullptr;
+
+// The sounds as the mixer takes them: each clip's length and its WAV bytes.
+struct PreparedSounds {
+  std::vector<std::string> errors;
+  std::map<std::string, double> lengths;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> effects, music;
+};
+std::future<PreparedSounds> gPreparing;
+
+PreparedSounds Prepare(const std::string& directory) {
+  SoundLibrary library = LoadSoundDirectory(directory, kRate);
+  PreparedSounds p;
+  p.errors = std::move(library.errors);
+  auto encode = [&p](const std::map<std::string, Pcm>& from, auto& to) {
+    for (const auto& [name, pcm] : from) {
+      p.lengths[name] = pcm.Seconds();
+      to.emplace_back(name, EncodeWav(pcm));
+    }
+  };
+  encode(library.effects, p.effects);
+  encode(library.music, p.music);
+  return p;
+}
 
 class MixerBackend : public AudioBackend {
  public:
@@ -111,12 +134,19 @@ bool NoSoundOnThisMachine() {
 
 }  // namespace
 
+void PrepareSdlAudio() {
+  if (!gPreparing.valid())
+    gPreparing = std::async(std::launch::async, Prepare, GameDataDir() + "/sound");
+}
+
 bool StartSdlAudio(World& world) {
+  PrepareSdlAudio();
+  const PreparedSounds sounds = gPreparing.get();
   // Sounds are rendered even without a device: their lengths time the sound-effect objects.
-  const SoundLibrary library = LoadSoundDirectory(GameDataDir() + "/sound", kRate);
-  for (const std::string& e : library.errors)
+  for (const std::string& e : sounds.errors)
     LogError("sound: ", e);
-  DefineClipLengths(library);
+  for (const auto& [name, seconds] : sounds.lengths)
+    Audio::DefineClip(name, seconds);
   if (NoSoundOnThisMachine()) {
     LogWarn("no sound card or sound server: the game runs silent");
     return false;
@@ -133,8 +163,7 @@ bool StartSdlAudio(World& world) {
   Mix_AllocateChannels(kChannels);
   Mix_VolumeMusic(kMusicVolume);
   gAssets = new MixerAssets;
-  for (const auto& [name, pcm] : library.effects) {
-    const std::vector<uint8_t> wav = EncodeWav(pcm);
+  for (const auto& [name, wav] : sounds.effects) {
     if (Mix_Chunk* c =
             Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {
       gAssets->effects[name] = c;
@@ -142,8 +171,8 @@ bool StartSdlAudio(World& world) {
       LogError("sound: cannot load ", name, ": ", Mix_GetError());
     }
   }
-  for (const auto& [name, pcm] : library.music) {
-    gAssets->musicBytes.push_back(EncodeWav(pcm));
+  for (const auto& [name, bytes] : sounds.music) {
+    gAssets->musicBytes.push_back(bytes);
     const std::vector<uint8_t>& wav = gAssets->musicBytes.back();
     if (Mix_Music* m =
             Mix_LoadMUS_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1)) {

@@ -183,6 +183,9 @@ int Run(World& world, const AppOptions& opt) {
   const bool offscreen = opt.headless;
   if (offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // The first frame needs no sound: it is made meanwhile, and the mixer opens after that frame.
+  else
+    PrepareSdlAudio();
   // The software renderer is much faster without a GL-backed framebuffer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -203,8 +206,6 @@ int Run(World& world, const AppOptions& opt) {
                                         SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
-    if (!offscreen)
-      StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     world.LoadSceneNow(opt.scene);
@@ -236,6 +237,7 @@ int Run(World& world, const AppOptions& opt) {
     long frames = 0;
     bool announced = false;
     Uint64 firstFrameAt = 0;
+    Uint64 busy = 0;  // time spent on frames after the first, waits for the next one left out
     while (!world.QuitRequested() && !session.CloseRequested() &&
            (opt.frames < 0 || frames < opt.frames)) {
       session.PumpEvents();
@@ -277,8 +279,12 @@ int Run(World& world, const AppOptions& opt) {
           std::printf("%s: ready (first frame after %.1f ms)\n", me, ms);
           std::fflush(stdout);
         }
+        if (!offscreen)
+          StartSdlAudio(world);
         firstFrameAt = SDL_GetPerformanceCounter();
       }
+      if (frames > 1)
+        busy += SDL_GetPerformanceCounter() - now;
       if (offscreen)
         continue;
       pacer.Follow(world);
@@ -292,8 +298,12 @@ int Run(World& world, const AppOptions& opt) {
     if (std::getenv("CAZA_STATS") && frames > 1) {
       const double seconds =
           static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
-      std::printf("%s: %ld frames, %.1f frames per second after the first, peak memory %.1f MB\n",
-                  me, frames, (frames - 1) / seconds, PeakResidentMegabytes());
+      std::printf(
+          "%s: %ld frames, %.1f frames per second after the first (%.1f unpaced), peak memory "
+          "%.1f MB\n",
+          me, frames, (frames - 1) / seconds,
+          busy > 0 ? (frames - 1) / (static_cast<double>(busy) / ticks) : 0.0,
+          PeakResidentMegabytes());
     }
   }
   StopSdlAudio();
