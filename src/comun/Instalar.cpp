@@ -5,6 +5,7 @@
 
 #include "comun/Ajustes.h"
 #include "comun/CameraShake.h"
+#include "comun/DestelloDeGolpe.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Settings.h"
@@ -28,6 +29,7 @@ void InstalarComun() {
 
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
   engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
+  engine::RegisterClass<DestelloDeGolpe>("DestelloDeGolpe", DestelloDeGolpe::Describe);
 }
 
 }  // namespace caza

@@ -106,8 +106,8 @@ struct ArmaEnTienda {
   Vec2 arte;
 };
 constexpr ArmaEnTienda kArmasEnTienda[] = {
-    {1, "Revólver", {8, 12}},      {2, "Escopeta", {8, 18}},      {3, "Bazuca", {9, 20}},
-    {4, "Lanzagranadas", {8, 16}}, {5, "Ametralladora", {9, 18}},
+    {1, "Revólver", {6, 8}},      {2, "Escopeta", {6, 14}},      {3, "Bazuca", {6, 16}},
+    {4, "Lanzagranadas", {6, 11}}, {5, "Ametralladora", {6, 14}},
 };
 constexpr float kPixelesDeIcono = 10;
 
