@@ -6,6 +6,7 @@
 #include "comun/Ajustes.h"
 #include "comun/CameraShake.h"
 #include "comun/DestelloDeGolpe.h"
+#include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Settings.h"
@@ -30,6 +31,7 @@ void InstalarComun() {
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
   engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
   engine::RegisterClass<DestelloDeGolpe>("DestelloDeGolpe", DestelloDeGolpe::Describe);
+  engine::RegisterClass<DestelloDeTexto>("DestelloDeTexto", DestelloDeTexto::Describe);
 }
 
 }  // namespace caza

@@ -41,14 +41,14 @@ constexpr Disposicion kSitios{
 };
 
 struct Rueda {
-  float paso;       ///< Reference pixels between slot centres.
-  float casilla;    ///< Slot size.
-  float pixel;      ///< Reference pixels per art pixel inside a slot (icons, padlock, frame).
-  float candadoX;   ///< The padlock's art pixels across...
-  float candadoY;   ///< ...and down.
+  float paso;         ///< Reference pixels between slot centres.
+  float casilla;      ///< Slot size.
+  float pixel;        ///< Reference pixels per art pixel inside a slot (icons, padlock, frame).
+  float candadoX;     ///< The padlock's art pixels across...
+  float candadoY;     ///< ...and down.
   float resalteArte;  ///< The frame's art pixels across (it is square).
-  Sitio numero;     ///< The slot's number, in its top-left corner.
-  Sitio vacia;      ///< The "0" of an empty weapon, in its bottom-right corner.
+  Sitio numero;       ///< The slot's number, in its top-left corner.
+  Sitio vacia;        ///< The "0" of an empty weapon, in its bottom-right corner.
   float letraNumero, letraVacia;
 };
 constexpr Rueda kRueda{.paso = 140,
@@ -94,7 +94,7 @@ Sitio Centrado(Vec2 offset, float lado) {
 }
 
 engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::string& nombre,
-                       const std::string& texto, Sitio sitio, float letra, engine::Color color) {
+                        const std::string& texto, Sitio sitio, float letra, engine::Color color) {
   engine::UiText& t = Texto(l, casilla, nombre, texto, sitio, letra);
   t.color = color;
   return t;
@@ -137,9 +137,9 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     // Locked until the shop says otherwise: the button is hidden under its overlay, which takes
     // the taps meant for it and only shakes its padlock (no sound: a refusal is silent).
     boton.Object().SetActive(desbloqueadas);
-    engine::UiButton& bloqueo = BotonBasico(l.world, rueda, nombre + "Bloqueada",
-                                            Centrado(centro, kRueda.casilla), "weapon_slot",
-                                            kBloqueado);
+    engine::UiButton& bloqueo =
+        BotonBasico(l.world, rueda, nombre + "Bloqueada", Centrado(centro, kRueda.casilla),
+                    "weapon_slot", kBloqueado);
     bloqueo.OnClick({&rueda, "CasillasDeArmas", "SacudirCandado", fila.numero});
     casillas->Candados[i] =
         &Imagen(l, bloqueo.Object(), nombre + "Candado", "lock",

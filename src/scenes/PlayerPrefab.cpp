@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "comun/DestelloDeGolpe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -15,7 +16,6 @@
 #include "player/PlayerController.h"
 #include "player/SkinSigueCuerpo.h"
 #include "scenes/ArmasAnimaciones.h"
-#include "comun/DestelloDeGolpe.h"
 #include "weapons/ArmasTabla.h"
 #include "weapons/MarcaObjetivo.h"
 #include "weapons/WeaponsScript.h"

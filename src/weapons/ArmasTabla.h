@@ -40,8 +40,8 @@ struct ArmaFila {
   float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
   engine::Vec2 agarre;      ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
   DisparoFila disparo;
-  const char* icono;        ///< The weapon's upright art, as the shop shows it.
-  const char* iconoRueda;   ///< The wheel slot's icon, drawn side-on.
+  const char* icono;         ///< The weapon's upright art, as the shop shows it.
+  const char* iconoRueda;    ///< The wheel slot's icon, drawn side-on.
   engine::Vec2 tamanoRueda;  ///< That icon's size in art pixels.
   engine::ObjectHandle RuedaDeArmasScript::*boton;
   engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.

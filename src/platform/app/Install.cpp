@@ -47,10 +47,10 @@ void InstallRenderClasses() {
   });
   RegisterClass<CameraRig>(
       "CameraRig", [](ClassBuilder<CameraRig>& c) { c.Field("follow", &CameraRig::follow); });
-  RegisterClass<Camera>(
-      "Camera", [](ClassBuilder<Camera>& c) { c.Field("visibleHeight", &Camera::visibleHeight)
-            .Field("artPixelsPerUnit", &Camera::artPixelsPerUnit);
-      });
+  RegisterClass<Camera>("Camera", [](ClassBuilder<Camera>& c) {
+    c.Field("visibleHeight", &Camera::visibleHeight)
+        .Field("artPixelsPerUnit", &Camera::artPixelsPerUnit);
+  });
   RegisterClass<LineRenderer>("LineRenderer", [](ClassBuilder<LineRenderer>& c) {
     c.Field("color", &LineRenderer::color).Field("width", &LineRenderer::width);
   });
