@@ -5,6 +5,8 @@
 
 #include "comun/Ajustes.h"
 #include "comun/CameraShake.h"
+#include "comun/DestelloDeGolpe.h"
+#include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Settings.h"
@@ -28,6 +30,8 @@ void InstalarComun() {
 
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
   engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
+  engine::RegisterClass<DestelloDeGolpe>("DestelloDeGolpe", DestelloDeGolpe::Describe);
+  engine::RegisterClass<DestelloDeTexto>("DestelloDeTexto", DestelloDeTexto::Describe);
 }
 
 }  // namespace caza

@@ -32,6 +32,10 @@ SdlSession::~SdlSession() {
     SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : scaled_)
     SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : silhouettes_) {
+    if (t)
+      SDL_DestroyTexture(t);
+  }
   for (auto& [key, a] : art_) {
     // Each frame's texture is stored twice (its own name and, for the first, the sprite's).
     if (key.find('/') == std::string::npos)

@@ -139,6 +139,21 @@ SDL_Texture* SdlSession::TextTexture(std::string_view text, int pixelSize) {
   return t;
 }
 
+SDL_Texture* SdlSession::Silhouette(const ArtTexture& art) {
+  if (!art.argb)
+    return nullptr;
+  auto it = silhouettes_.find(art.argb.get());
+  if (it != silhouettes_.end())
+    return it->second;
+  constexpr uint32_t kAlpha = 0xff000000u, kWhite = 0x00ffffffu;
+  std::vector<uint32_t> pixels(*art.argb);
+  for (uint32_t& p : pixels)
+    p = (p & kAlpha) | kWhite;
+  SDL_Texture* t = UploadArgb(renderer_, pixels.data(), art.width, art.height);
+  silhouettes_.emplace(art.argb.get(), t);
+  return t;
+}
+
 SDL_Texture* SdlSession::Scaled(const ArtTexture& art, bool mirrored, int w, int h) {
   if (w <= 0 || h <= 0 || !art.argb)
     return nullptr;
