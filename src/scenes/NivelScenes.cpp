@@ -7,6 +7,7 @@
 #include "scenes/AnunciosParts.h"
 #include "scenes/Computadoras.h"
 #include "scenes/Instalar.h"
+#include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 
@@ -25,11 +26,13 @@ struct Disposicion {
   Sitio reanudar;
   Sitio menu;
   Sitio silenciar;
+  Sitio ajustes;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 640}},
+    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 780}},
     {UiAnchor::Top, {0, 40}, {700, 100}},        {UiAnchor::Top, {0, 180}, {560, 120}},
     {UiAnchor::Top, {0, 310}, {560, 120}},       {UiAnchor::Bottom, {0, -70}, {100, 100}},
+    {UiAnchor::Top, {0, 440}, {560, 120}},
 };
 
 struct Textos {
@@ -59,6 +62,7 @@ void Pausa(Lienzo& l) {
   AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kPaleta.neutro),
            "VolverAlMenu");
   BotonSilenciar(l, ventana, kSitios.silenciar);
+  CrearAjustes(l, ventana, kSitios.ajustes);
 }
 
 void BuildNivel(engine::World& world) {

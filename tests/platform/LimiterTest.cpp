@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Synth.h"
-#include "platform/audio/Limiter.h"
+#include "platform/assets/Limiter.h"
 #include "platform/audio/SoundLibrary.h"
 
 namespace engine {

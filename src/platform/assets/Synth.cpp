@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/Limiter.h"
+#include "platform/assets/Limiter.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/assets/Wav.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/audio/Limiter.h"
+#include "platform/assets/Limiter.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/Limiter.h"
+#include "platform/assets/Limiter.h"
 
 #include <algorithm>
 #include <cmath>
