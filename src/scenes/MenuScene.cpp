@@ -3,6 +3,7 @@
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
 #include "scenes/AnunciosParts.h"
+#include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
@@ -93,6 +94,8 @@ void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
 void BuildMenu(engine::World& world) {
   Lienzo l = AbrirEscena(
       world, {.esElMenu = true, .fondo = kFondo, .antesDelCanvas = CrearJugadorDelMenu});
+  // The menu has no enemies, but only here does their health increment return to 0.
+  CrearSaludIncremental(world);
 
   Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kFondo).Stretch();
   Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo);
