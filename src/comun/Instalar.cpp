@@ -26,6 +26,9 @@ void InstalarComun() {
   s.androidGameId = std::string(kAjustes.idJuegoAndroid);
   s.iosGameId = std::string(kAjustes.idJuegoIos);
   s.adsTestMode = kAjustes.anunciosDePrueba;
+  s.windowIcon = std::string(kAjustes.iconoDeVentana);
+  s.minimumWindowWidth = kAjustes.anchoMinimoVentana;
+  s.minimumWindowHeight = kAjustes.altoMinimoVentana;
   engine::PhysicsLayers::SetStartingLayers(kCapasFisicas);
 
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
