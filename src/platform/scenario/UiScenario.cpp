@@ -85,6 +85,19 @@ bool InteractableQuery(World& world, const std::vector<std::string>& args, Field
   return b != nullptr;
 }
 
+// Where a finger would press the element: its centre in screen pixels, "x y", for tests that
+// drive a real window (the scripted screen is the UI's default size).
+bool CentreQuery(World& world, const std::vector<std::string>& args, FieldValue& out,
+                 std::string& error) {
+  const UiElement* e = Element<UiElement>(world, args[0], "UI element", error);
+  if (!e)
+    return false;
+  const Vec2 c = world.GetService<Ui>().ScreenRect(*e).Centre();
+  out = std::to_string(static_cast<int>(c.x + 0.5f)) + " " +
+        std::to_string(static_cast<int>(c.y + 0.5f));
+  return true;
+}
+
 }  // namespace
 
 void InstallUiDrivers() {
@@ -93,5 +106,6 @@ void InstallUiDrivers() {
   Scenario::SetKeyDriver(KeyDriver);
   Scenario::AddQuery("text", 1, TextQuery);
   Scenario::AddQuery("interactable", 1, InteractableQuery);
+  Scenario::AddQuery("centre", 1, CentreQuery);
 }
 }  // namespace engine
