@@ -5,6 +5,7 @@
 
 #include "platform/render/Animator.h"
 #include "scenes/SceneParts.h"
+#include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
@@ -55,6 +56,7 @@ Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
   engine::GameObject& objeto = world.CreateObject("Canvas");
   objeto.Add<engine::Canvas>()->referenceSize = kReferencia;
   auto* canvas = objeto.Add<CanvasScript>();
+  objeto.Add<AjustesScript>();
   return Lienzo{world, objeto, *canvas, sonidos};
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/AnunciosParts.h"
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
+#include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Tiendas.h"
@@ -30,6 +31,7 @@ struct Disposicion {
   Sitio aviso2;
   Sitio confirmar;
   Sitio cancelar;
+  Sitio ajustes;
 };
 constexpr Disposicion kSitios{
     {UiAnchor::Top, {0, 50}, {1200, 130}},         {UiAnchor::Centre, {0, -60}, {520, 150}},
@@ -38,6 +40,7 @@ constexpr Disposicion kSitios{
     {UiAnchor::Centre, {0, 0}, {1160, 540}},       {UiAnchor::Top, {0, 50}, {1080, 80}},
     {UiAnchor::Top, {0, 170}, {1080, 50}},         {UiAnchor::Top, {0, 230}, {1080, 50}},
     {UiAnchor::BottomLeft, {80, -50}, {440, 110}}, {UiAnchor::BottomRight, {-80, -50}, {440, 110}},
+    {UiAnchor::Right, {-60, 130}, {380, 110}},
 };
 
 struct Textos {
@@ -112,6 +115,7 @@ void BuildMenu(engine::World& world) {
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);
   CrearPanelesDeTiendas(l, CrearTiendaArmas(world), CrearTiendaSkins(world));
+  CrearAjustes(l, l.objeto, kSitios.ajustes);
   CrearAnunciosDelMenu(l);
   CrearFade(l);
 

@@ -15,6 +15,7 @@
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/Mapa.h"
+#include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
@@ -34,11 +35,13 @@ struct Disposicion {
   Sitio reanudar;
   Sitio menu;
   Sitio silenciar;
+  Sitio ajustes;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 640}},
+    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 780}},
     {UiAnchor::Top, {0, 40}, {700, 100}},        {UiAnchor::Top, {0, 180}, {560, 120}},
     {UiAnchor::Top, {0, 310}, {560, 120}},       {UiAnchor::Bottom, {0, -70}, {100, 100}},
+    {UiAnchor::Top, {0, 440}, {560, 120}},
 };
 
 struct Textos {
@@ -68,6 +71,7 @@ void Pausa(Lienzo& l) {
   AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kPaleta.neutro),
            "VolverAlMenu");
   BotonSilenciar(l, ventana, kSitios.silenciar);
+  CrearAjustes(l, ventana, kSitios.ajustes);
 }
 
 // The kinds of a level's enemies, in the order of their places, over and over: the first two

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Registry.h"
+#include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
@@ -18,6 +19,7 @@ void InstalarUi() {
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeComputador);
+  engine::RegisterClass<AjustesScript>("AjustesScript", AjustesScript::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);

@@ -183,6 +183,22 @@ TEST_F(AnunciosTest, LongPlayShowsInterstitialsOnlyAtThePacedChangesFromALevel) 
   EXPECT_EQ(world_->GetService<engine::SimulatedInterstitialAds>().Shows(P), 4);
 }
 
+// A mini-game is left through its panels, and the check runs on the way as from a level.
+TEST_F(AnunciosTest, LeavingAMiniGameThroughItsPanelRunsThePacedCheck) {
+  Cargar("Menu");
+  GameManager::TiempoDeJuego = 80.5f;  // past the first step
+  Cargar("MiniJuego1");
+  // Left alone, the jump mini-game is lost within seconds and its game-over panel shows.
+  for (int i = 0; i < 12 * 60 && !world_->Find("PantallaGameOver"); ++i)
+    world_->Frame(kFrame);
+  ASSERT_TRUE(world_->Find("PantallaGameOver"));
+  Pulsar("BotonMenuGameOver");
+  EXPECT_EQ(CerrarTarjeta(), Principal());
+  Segundos(0.5);
+  EXPECT_EQ(world_->SceneName(), "Menu");
+  EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 1);
+}
+
 TEST_F(AnunciosTest, RewardPaysInBothTextsAndTheFileAndStandsInForTheFirstStep) {
   Cargar("Menu");
   EXPECT_TRUE(world_->FindAny("BotonVerAnuncio")->Get<engine::UiButton>()->interactable);
