@@ -38,12 +38,11 @@ class PersecucionNivel : public NivelRealTest {
     }
   }
   engine::PathAgent& Agente(GameObject* e) { return *e->Get<engine::PathAgent>(); }
-  /// Fails for each enemy whose centre is off the walkable floor.
+  /// Fails for each enemy whose centre is off the map's floor.
   void SobreElSuelo() {
     for (GameObject* e : enemigos) {
-      const engine::WalkableGrid& grid = *Agente(e).grid;
-      const auto c = grid.CellAt(e->Position().XY());
-      ASSERT_TRUE(c && grid.Walkable(*c))
+      const Celda c = CeldaDe(e->Position().XY());
+      ASSERT_TRUE(mapa.Transitable(c.x, c.y))
           << e->name << " off the floor at " << e->Position().x << "," << e->Position().y;
     }
   }

@@ -74,14 +74,6 @@ class NivelJugado : public NivelRealTest {
     }
     return Monedas().empty();
   }
-  /// A drop of a barrel lying free in the level, or null.
-  GameObject* Suelto(const char* nombre) {
-    for (GameObject* o : world->Objects()) {
-      if (o->name == nombre && !o->Parent() && o->ActiveInScene() && !o->Removed())
-        return o;
-    }
-    return nullptr;
-  }
 };
 
 // Where to stand to shoot a barrel: three cells to one side of it on its row, reached from a
@@ -149,12 +141,21 @@ TEST_P(NivelJugado, ABarrelAroundAWallIsShotAndItsDropAndACoinPackArePaidAndSave
   const int32_t salud = PlayerController::Salud;
   const int32_t balas = WeaponsScript::MunicionRevolver;
   const int explosiones = Copias("SoundExploBarril");
+  const BarrilScript& barril = *tiro.barril->Get<BarrilScript>();
+  GameObject* kit = barril.Botiquin.Get();
+  GameObject* caja = barril.Balas.Get();
+  ASSERT_TRUE(kit && caja);
   Disparar();
   Esperar(0.5);
-  EXPECT_EQ(Copias("SoundExploBarril"), explosiones + 1);
-  GameObject* kit = Suelto("Botiquin");
-  GameObject* caja = Suelto("Balas");
+  // The shot may fly on to another barrel behind this one.
+  EXPECT_GT(Copias("SoundExploBarril"), explosiones);
+  EXPECT_FALSE(tiro.barril->Get<engine::BoxCollider2D>()->Enabled());
+  if (!kit->ActiveInScene())
+    kit = nullptr;
+  if (!caja->ActiveInScene())
+    caja = nullptr;
   ASSERT_NE(kit == nullptr, caja == nullptr) << "one drop, a kit or a box";
+  EXPECT_EQ((kit ? kit : caja)->Parent(), nullptr);
   const int32_t cura = kit ? kit->Get<BotiquinScript>()->CantidadParaRecuperar : 0;
   ASSERT_TRUE(Caminar((kit ? kit : caja)->Position().XY()));
   if (kit) {
