@@ -17,6 +17,7 @@ void InstalarEscenas() {
   escenas::InstalarNiveles();
   escenas::InstalarControles();
   escenas::InstalarControlesArmas();
+  escenas::InstalarControlesMando();
   escenas::InstalarEscenasDeMiniJuegos();
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();

@@ -13,6 +13,7 @@ void InstalarNiveles();
 void InstalarEscenasDeMiniJuegos();
 void InstalarControles();
 void InstalarControlesArmas();
+void InstalarControlesMando();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
 void InstalarSandboxBarriles();

@@ -37,6 +37,10 @@ void InputMap::BindOperation(const std::string& action, const std::string& class
   a.operation = operation;
 }
 
+void InputMap::BindFocusPress(const std::string& action) {
+  Actions()[action].pressesFocus = true;
+}
+
 void InputMap::BindKey(const std::string& key, const std::string& action) {
   auto [it, added] = Keys().try_emplace(key, action);
   if (!added && it->second != action) {

@@ -11,6 +11,8 @@ struct InputAction {
   bool held = false;                 ///< Pressed while a key is down, released when none is.
   std::string className, operation;  ///< Called on the class's current instance when no button
                                      ///< of the list shows; empty for none.
+  bool pressesFocus = false;         ///< Clicks the focused button when no button of the list
+                                     ///< can take the press.
 };
 
 /// What keyboard keys and gamepad inputs stand for. Each key is bound to an action; an action
@@ -31,6 +33,11 @@ class InputMap {
   static constexpr const char* kWheelPrevious = "wheelPrevious";
   static constexpr const char* kWheelNext = "wheelNext";
   static constexpr const char* kWheel = "wheel";
+  /// A step back or on through the buttons of `kFocus` that can take a press, for a pad player
+  /// to reach the menus' buttons; the focused button looks focused.
+  static constexpr const char* kFocusPrevious = "focusPrevious";
+  static constexpr const char* kFocusNext = "focusNext";
+  static constexpr const char* kFocus = "focus";
   /// The input the front end reports, down then up, when the game goes to the background (focus
   /// lost, minimised, the app suspended); its action acts on the first frame back.
   static constexpr const char* kBackground = "Background";
@@ -45,6 +52,9 @@ class InputMap {
   /// current instance of `className`; a debug line when there is none.
   static void BindOperation(const std::string& action, const std::string& className,
                             const std::string& operation);
+  /// When none of the action's buttons can take a press (hidden, covered, none shown), a press
+  /// clicks the focused button instead, or puts the focus on the first one when none is.
+  static void BindFocusPress(const std::string& action);
   /// Binds `key` to `action`, replacing an earlier binding of that key (with a log line).
   /// Keys are named as SDL names them ("A", "Left", "Space", "Escape", "1"); pad inputs are
   /// "PadA", "PadB", "PadX", "PadY", "PadBack", "PadStart", "PadLeftShoulder",

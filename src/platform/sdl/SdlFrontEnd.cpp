@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/core/World.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInternal.h"
+#include "platform/sdl/SdlVirtualPad.h"
 
 namespace engine {
 namespace {
@@ -227,6 +229,8 @@ int Run(World& world, const AppOptions& opt) {
              static_cast<double>(SDL_GetPerformanceFrequency());
     });
   }
+  // Attached before the session looks for a pad, so it finds this one.
+  std::unique_ptr<SdlVirtualPad> virtualPad = SdlVirtualPad::FromEnvironment();
   int status = 0;
   {
     SdlSession session(world, window, renderer);
@@ -254,6 +258,8 @@ int Run(World& world, const AppOptions& opt) {
       const double dt =
           offscreen ? kFixedFrame : std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
       last = now;
+      if (virtualPad)
+        virtualPad->Frame();
       world.Frame(dt);
       ++frames;
       const bool shotDue = sceneShots.Due(world);
@@ -309,6 +315,7 @@ int Run(World& world, const AppOptions& opt) {
           PeakResidentMegabytes());
     }
   }
+  virtualPad.reset();
   StopSdlAudio();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

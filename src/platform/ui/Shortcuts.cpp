@@ -51,9 +51,20 @@ bool Shortcuts::Input(std::string_view input, bool down) {
       StepWheel(action == InputMap::kWheelNext ? 1 : -1);
     return true;
   }
+  if (action == InputMap::kFocusPrevious || action == InputMap::kFocusNext) {
+    if (down)
+      StepFocus(action == InputMap::kFocusNext ? 1 : -1);
+    return true;
+  }
   const InputAction* a = InputMap::Find(action);
   if (!a)  // a joystick direction, or an action no scene has given buttons yet
     return true;
+  // Nothing of its own to press (fire under the pause panel): the press goes to the focus. A
+  // press it started still ends on its own button.
+  if (down && !holding_.contains(action) && FallsToFocus(*a)) {
+    PressFocus();
+    return true;
+  }
   if (a->held) {
     const bool stillHeld = std::any_of(down_.begin(), down_.end(), [&](const std::string& other) {
       return InputMap::ActionOf(other) == action;
@@ -115,8 +126,61 @@ void Shortcuts::Click(const std::string& action) {
 
 bool Shortcuts::Reachable(const std::string& name) const {
   const GameObject* o = world_.Find(name);
-  const UiButton* button = o ? o->Get<UiButton>() : nullptr;
+  return Reachable(o ? o->Get<UiButton>() : nullptr);
+}
+
+bool Shortcuts::Reachable(const UiButton* button) const {
   return button && button->interactable && world_.GetService<Ui>().Reachable(*button);
+}
+
+bool Shortcuts::FallsToFocus(const InputAction& a) const {
+  return a.pressesFocus && std::none_of(a.buttons.begin(), a.buttons.end(),
+                                        [&](const std::string& b) { return Reachable(b); });
+}
+
+// The focus ring is the list bound to kFocus, in its order; buttons that cannot take a press
+// now (another scene's, under a panel, locked) are stepped over, at most once round.
+void Shortcuts::StepFocus(int delta) {
+  const std::vector<std::string>& ring = InputMap::Buttons(InputMap::kFocus);
+  const int n = static_cast<int>(ring.size());
+  int at = -1;
+  if (UiButton* current = focus_.Get()) {
+    const auto it = std::find(ring.begin(), ring.end(), current->Object().name);
+    if (it != ring.end())
+      at = static_cast<int>(it - ring.begin());
+  }
+  if (at < 0 && delta < 0)
+    at = 0;
+  for (int tries = 0; tries < n; ++tries) {
+    at = ((at + delta) % n + n) % n;
+    const GameObject* o = world_.Find(ring[static_cast<size_t>(at)]);
+    UiButton* button = o ? o->Get<UiButton>() : nullptr;
+    if (Reachable(button)) {
+      SetFocus(button);
+      return;
+    }
+  }
+  LogDebug("Shortcuts: no button to focus");
+  SetFocus(nullptr);
+}
+
+void Shortcuts::SetFocus(UiButton* button) {
+  if (UiButton* old = focus_.Get())
+    old->focused = false;
+  focus_ = button;
+  if (!button)
+    return;
+  button->focused = true;
+  LogInfo("focus on ", button->Object().name);
+}
+
+void Shortcuts::PressFocus() {
+  UiButton* button = focus_.Get();
+  if (!Reachable(button)) {
+    StepFocus(1);
+    return;
+  }
+  world_.GetService<Ui>().ClickButton(*button);
 }
 
 void Shortcuts::StepWheel(int delta) {

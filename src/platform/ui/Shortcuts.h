@@ -4,19 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Handle.h"
+#include "platform/core/InputMap.h"
 #include "platform/core/Math.h"
 #include "platform/core/Service.h"
 
 namespace engine {
 
 class World;
+class UiButton;
 
 /// Keys and pad inputs acting through the InputMap: a bound action clicks or holds its on-screen
 /// button by the same hit testing as a finger, pushes the on-screen joystick, steps through the
 /// wheel or calls an operation. Input told between frames acts at the start of the next one. The
 /// joystick takes keys and pad only while a finger could reach it (shown, on, uncovered) and no
 /// finger holds it; otherwise a push from keys lets go. While the world is held (an advert over
-/// the game) presses do nothing; releases still let go.
+/// the game) presses do nothing; releases still let go. A focus steps through the buttons bound
+/// to `InputMap::kFocus` that can take a press, for actions that click the focused button.
 class Shortcuts : public Service {
  public:
   explicit Shortcuts(World& world) : world_(world) {}
@@ -30,12 +34,21 @@ class Shortcuts : public Service {
 
   void FrameStart() override;
 
+  /// The focused button; null when none is (or it is gone with its scene).
+  UiButton* Focused() const { return focus_.Get(); }
+
  private:
   void Press(const std::string& action, bool held);
   void Click(const std::string& action);
   void StepWheel(int delta);
+  void StepFocus(int delta);
+  void SetFocus(UiButton* button);
+  /// The action has none of its buttons able to take a press and clicks the focus instead.
+  bool FallsToFocus(const InputAction& a) const;
+  void PressFocus();
   /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
   bool Reachable(const std::string& name) const;
+  bool Reachable(const UiButton* button) const;
   /// Where keys and pad push the joystick now; (0, 0) when they leave it alone.
   Vec2 Push() const;
   void DriveStick();
@@ -46,6 +59,7 @@ class Shortcuts : public Service {
   std::map<std::string, std::string> holding_;     // held action -> the button it pressed
   bool stickFromKeys_ = false;
   int wheelIndex_ = -1;  // the wheel's slot last picked by a key
+  Handle<UiButton> focus_;
 };
 
 }  // namespace engine

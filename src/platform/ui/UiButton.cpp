@@ -11,6 +11,7 @@ struct ButtonTints {
   Color normal{1, 1, 1, 1};
   Color pressed{0.78f, 0.78f, 0.78f, 1};
   Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+  Color focused{1, 0.8f, 0.3f, 1};
 };
 constexpr ButtonTints kTints{};
 }  // namespace
@@ -31,7 +32,9 @@ UiButton& UiButton::OnClick(UiAction a) {
 UiLook UiButton::Look() const {
   if (!interactable)
     return UiLook::Disabled;
-  return held_ && over_ ? UiLook::Pressed : UiLook::Normal;
+  if (held_ && over_)
+    return UiLook::Pressed;
+  return focused ? UiLook::Focused : UiLook::Normal;
 }
 
 Color UiButton::DrawColor() const {
@@ -40,6 +43,8 @@ Color UiButton::DrawColor() const {
       return color * kTints.pressed;
     case UiLook::Disabled:
       return color * kTints.disabled;
+    case UiLook::Focused:
+      return color * kTints.focused;
     case UiLook::Normal:
       break;
   }

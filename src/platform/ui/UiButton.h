@@ -38,6 +38,8 @@ class UiButton : public UiElement {
  public:
   std::string image;
   bool interactable = true;
+  /// Where a pad's A press lands (set by the shortcuts' focus); drawn with the focused look.
+  bool focused = false;
   std::vector<UiAction> onPress;
   std::vector<UiAction> onRelease;
   std::vector<UiAction> onClick;

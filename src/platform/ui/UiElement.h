@@ -33,7 +33,7 @@ enum class UiAnchor {
 enum class UiKind { Image, Text, Button, Joystick, Panel };
 enum class UiAlign { Left, Centre, Right };
 /// How a button looks: at rest, held down by a pointer over it, or not interactable.
-enum class UiLook { Normal, Pressed, Disabled };
+enum class UiLook { Normal, Pressed, Disabled, Focused };
 
 /// What the front end needs to draw one element. Views are valid until the element changes.
 struct UiDrawItem {
