@@ -428,6 +428,58 @@ TEST_F(UiFixture, KeysActThroughTheirBindings) {
   EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
+// The pad's way through a menu: the focus skips what a finger could not press, wraps round, and
+// A reaches it only when its own button cannot take the press.
+TEST_F(UiFixture, TheFocusStepsOverWhatCannotBePressedAndTakesFallingPresses) {
+  UiButton& uno = Button("PruebaFocoUno", UiAnchor::Left, {200, 0});
+  Button("PruebaFocoOculto", UiAnchor::Top, {0, 200}).Object().SetActive(false);
+  UiButton& dos = Button("PruebaFocoDos", UiAnchor::Right, {-200, 0});
+  UiButton& disparo = Button("PruebaFocoDisparo", UiAnchor::Bottom, {0, -200});
+  InputMap::Bind(InputMap::kFocus, {"PruebaFocoUno", "PruebaFocoOculto", "PruebaFocoDos"});
+  InputMap::BindHeld("pruebaFocoFuego", {"PruebaFocoDisparo"});
+  InputMap::BindFocusPress("pruebaFocoFuego");
+  InputMap::BindKey("PruebaFocoA", "pruebaFocoFuego");
+  InputMap::BindKey("PruebaFocoSig", InputMap::kFocusNext);
+  InputMap::BindKey("PruebaFocoAnt", InputMap::kFocusPrevious);
+  Shortcuts& keys = world.GetService<Shortcuts>();
+  auto tap = [&](const char* key) {
+    keys.Input(key, true);
+    keys.Input(key, false);
+    Frame();
+  };
+
+  tap("PruebaFocoA");
+  EXPECT_EQ(counts->pulsa, 1) << "its own button shows: A fires";
+  EXPECT_EQ(keys.Focused(), nullptr);
+  disparo.Object().SetActive(false);
+  tap("PruebaFocoA");
+  EXPECT_EQ(keys.Focused(), &uno) << "nothing focused: the first press shows the focus";
+  EXPECT_EQ(counts->clic, 1);
+  tap("PruebaFocoSig");
+  EXPECT_EQ(keys.Focused(), &dos) << "the hidden one is stepped over";
+  EXPECT_TRUE(dos.focused);
+  EXPECT_FALSE(uno.focused);
+  EXPECT_EQ(dos.Look(), UiLook::Focused);
+  tap("PruebaFocoSig");
+  EXPECT_EQ(keys.Focused(), &uno) << "round from the last to the first";
+  tap("PruebaFocoAnt");
+  EXPECT_EQ(keys.Focused(), &dos);
+  tap("PruebaFocoA");
+  EXPECT_EQ(counts->clic, 2) << "the focused button clicked";
+
+  // Covered by a panel: the press moves the focus to what is left instead of clicking blind.
+  GameObject& tapa = world.CreateObject("PruebaFocoTapa", &canvas);
+  tapa.Add<UiImage>()->Place(UiAnchor::Right, {-200, 0}, {300, 300});
+  Frame();
+  tap("PruebaFocoA");
+  EXPECT_EQ(keys.Focused(), &uno);
+  EXPECT_EQ(counts->clic, 2);
+
+  uno.Object().Remove();
+  Frame();
+  EXPECT_EQ(keys.Focused(), nullptr) << "gone with its object";
+}
+
 TEST_F(UiFixture, ScenarioDriverPressesThroughTheSameRules) {
   UiButton& b = Button("Boton", UiAnchor::Centre, {});
   GameObject& textObject = world.CreateObject("Texto", &canvas);
