@@ -45,6 +45,8 @@ void PrintHelp() {
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
+      "  --window-size WxH   the window's first size in pixels (default 1280x720)\n"
+      "  --show OBJECT       activate the scene object OBJECT after the first frame\n"
       "  --verbose           print every debug log line\n",
       Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
   for (const Command& c : Commands()) {
@@ -132,6 +134,16 @@ int RunApp(int argc, char** argv) {
       if (!value(v) || v.empty())
         return Fail("--screenshot needs a file");
       opt.screenshot = v;
+    } else if (a == "--window-size") {
+      const size_t x = value(v) ? v.find('x') : std::string_view::npos;
+      if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), opt.windowWidth) ||
+          !ParseNumber(v.substr(x + 1), opt.windowHeight) || opt.windowWidth < 1 ||
+          opt.windowHeight < 1)
+        return Fail("--window-size needs WIDTHxHEIGHT, both 1 or more");
+    } else if (a == "--show") {
+      if (!value(v) || v.empty())
+        return Fail("--show needs an object name");
+      opt.show = v;
     } else {
       bool matched = false;
       for (const Command& c : Commands()) {

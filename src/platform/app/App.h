@@ -17,6 +17,8 @@ struct AppOptions {
   long frames = -1;  ///< Stop after this many frames; -1 runs until quit.
   bool verbose = false;
   std::string screenshot;  ///< PNG written after the last frame (front end only).
+  int windowWidth = 1280, windowHeight = 720;  ///< The window's first size, pixels.
+  std::string show;  ///< Scene object activated after the first frame (panels for screenshots).
 };
 
 /// Runs frames until the world asks to quit or the options' frame count is reached.

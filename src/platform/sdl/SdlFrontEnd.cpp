@@ -20,8 +20,6 @@
 namespace engine {
 namespace {
 
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
 // A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
 constexpr double kMaxFrame = 0.1;
 constexpr Uint32 kSuspendedPollMs = 50;
@@ -51,6 +49,16 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
                   IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   return ok;
+}
+
+// A panel opened from the command line, as its button would: for screenshots of every panel.
+void ShowObject(World& world, const std::string& name) {
+  GameObject* o = world.Find(name);
+  if (!o) {
+    LogWarn("--show: no object named ", name);
+    return;
+  }
+  o->SetActive(true);
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
@@ -149,7 +157,7 @@ int Run(World& world, const AppOptions& opt) {
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow(Settings::Get().appName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                                        SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
     StartSdlAudio(world);
@@ -189,6 +197,8 @@ int Run(World& world, const AppOptions& opt) {
       last = now;
       world.Frame(dt);
       ++frames;
+      if (frames == 1 && !opt.show.empty())
+        ShowObject(world, opt.show);
       session.Draw();
       // The back buffer is undefined after a present, so the shot is taken before it.
       if (!opt.screenshot.empty() && frames == opt.frames) {
