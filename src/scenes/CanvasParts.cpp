@@ -53,7 +53,9 @@ std::shared_ptr<const engine::AnimatorController> ControladorFade() {
 
 Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
   engine::GameObject& objeto = world.CreateObject("Canvas");
-  objeto.Add<engine::Canvas>()->referenceSize = kReferencia;
+  auto* lienzo = objeto.Add<engine::Canvas>();
+  lienzo->referenceSize = kReferencia;
+  lienzo->artPixel = kPixelDeArte;
   auto* canvas = objeto.Add<CanvasScript>();
   return Lienzo{world, objeto, *canvas, sonidos};
 }

@@ -18,6 +18,9 @@ namespace escenas {
 /// Reference pixels of every canvas; corner- and edge-anchored elements keep their places on
 /// wider phones (16:9 up to 20:9).
 inline constexpr engine::Vec2 kReferencia{1920, 1080};
+/// Reference pixels per pixel of the interface's art: 1080 reference pixels are 180 art pixels,
+/// so a 720-pixel screen shows the art at 4 screen pixels to the pixel and 1080 at 6.
+inline constexpr float kPixelDeArte = 6;
 
 /// The game manager object, made first in every scene: a GameManager and its CargarYGuardar.
 engine::GameObject& CrearGameManager(engine::World& world, bool esElMenu);
