@@ -4,10 +4,12 @@
 // texts, the fade, the music objects and the sprite and sound-template helpers.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Ui.h"
+#include "ui/DisposicionAdaptable.h"
 
 namespace caza {
 
@@ -57,6 +59,8 @@ struct Lienzo {
   engine::GameObject& objeto;
   CanvasScript& canvas;
   engine::GameObject& sonidos;
+  /// The modal panels made so far, raised over the rest of the canvas when the fade is made.
+  std::vector<engine::GameObject*> paneles = {};
 };
 
 /// The canvas object "Canvas" with its CanvasScript.
@@ -77,11 +81,18 @@ struct Apertura {
 Lienzo AbrirEscena(engine::World& world, const Apertura& apertura);
 
 /// How a text or button sits in its parent, in reference pixels.
-struct Sitio {
-  engine::UiAnchor ancla;
-  engine::Vec2 desplazamiento;
-  engine::Vec2 tamano;
-};
+using Sitio = Lugar;
+
+/// Canvases narrower than this (reference pixels) take their elements' narrow places: a 500x720
+/// window is 750 wide, a 4:3 tablet 1536.
+inline constexpr float kAnchoEstrecho = 1400;
+/// Places `elemento` at `ancho` on wide canvases and at `estrecho` on narrow ones, now and
+/// whenever the canvas changes shape.
+void Adaptar(Lienzo& l, engine::UiElement& elemento, Sitio ancho, Sitio estrecho);
+
+/// A panel's window "nombre": the pixel frame in the art's palette.
+engine::UiImage& Marco(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                       Sitio sitio);
 
 engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                       const std::string& texto, Sitio sitio, float letra,
@@ -89,7 +100,8 @@ engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& n
 engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                         const std::string& imagen, Sitio sitio, engine::Color color = {});
 
-/// A bare button "nombre" under `padre`: no label, no sound, no action yet.
+/// A bare button "nombre" under `padre`: no label, no sound, no action yet. Without an image it
+/// is drawn as a pixel frame tinted with `color`.
 engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
                               const std::string& nombre, Sitio sitio, const std::string& imagen,
                               engine::Color color = {});
@@ -119,7 +131,8 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible);
 /// The mute button "BotonSilenciar", its icon and label following the mute flag.
 engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sitio);
 
-/// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest.
+/// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest, after the
+/// modal panels are raised over everything made after them (a panel covers the whole HUD).
 void CrearFade(Lienzo& l);
 
 /// The level music object "MusicaFondo", kept alive across levels.

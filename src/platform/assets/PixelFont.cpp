@@ -31,7 +31,11 @@ std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   for (size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    int extra = b < 0x80           ? 0
+                : (b >> 5) == 0x6  ? 1
+                : (b >> 4) == 0xE  ? 2
+                : (b >> 3) == 0x1E ? 3
+                                   : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
       out += kReplacement;
       ++i;
@@ -164,16 +168,15 @@ std::vector<std::string> PixelFont::Wrap(std::string_view utf8, int maxWidth) co
   return out;
 }
 
-PixelFont::Fit PixelFont::FitIn(std::string_view utf8, float fontPx, float boxW,
-                                float boxH) const {
+PixelFont::Fit PixelFont::FitIn(std::string_view utf8, float fontPx, float boxW, float boxH) const {
   const int asked = std::max(1, static_cast<int>(std::lround(fontPx / kRows)));
   Fit fit;
   for (int scale = asked; scale >= 1; --scale) {
     fit.scale = scale;
     const int roomLines =
         std::max(1, static_cast<int>(std::floor(boxH / static_cast<float>(kLineHeight * scale))));
-    fit.lines = roomLines > 1 ? Wrap(utf8, static_cast<int>(std::floor(boxW / scale)))
-                              : Paragraphs(utf8);
+    fit.lines =
+        roomLines > 1 ? Wrap(utf8, static_cast<int>(std::floor(boxW / scale))) : Paragraphs(utf8);
     int widest = 0;
     for (const std::string& l : fit.lines)
       widest = std::max(widest, Width(l));

@@ -23,7 +23,7 @@ class PixelFont {
   static constexpr int kGap = 1;      ///< Empty columns between two glyphs.
   /// Font pixels from one line to the next, outline included.
   static constexpr int kLineHeight = kRows + 2 * kOutline;
-  static constexpr uint32_t kInk = 0xFFFFFFFF;      ///< White, so a colour tint gives any colour.
+  static constexpr uint32_t kInk = 0xFFFFFFFF;  ///< White, so a colour tint gives any colour.
   static constexpr uint32_t kOutlineInk = 0x1A1C2CFF;  ///< The palette's darkest colour.
 
   /// Reads glyph blocks; on a malformed block returns false and says where in `error`. The font

@@ -96,8 +96,7 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
 
 // At a whole art scale the art keeps its pixels: drawn at that size centred in the rectangle, or,
 // as a frame, with its corners at that size and its edges and middle stretched between them.
-void SdlSession::DrawArt(const ArtTexture& a, const UiDrawItem& item, const UiRect& rect,
-                         Color c) {
+void SdlSession::DrawArt(const ArtTexture& a, const UiDrawItem& item, const UiRect& rect, Color c) {
   SDL_SetTextureColorMod(a.texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(a.texture, Channel(c.a));
   const float k = item.artScale;
@@ -111,7 +110,10 @@ void SdlSession::DrawArt(const ArtTexture& a, const UiDrawItem& item, const UiRe
   const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
   const int n = std::min({item.slice, a.width / 2, a.height / 2});
   if (n <= 0) {
-    const int w = static_cast<int>(a.width * k), h = static_cast<int>(a.height * k);
+    // The largest whole multiple of the art scale that fits, so a big icon keeps square pixels.
+    const float fit = std::floor(std::min(rect.w / (a.width * k), rect.h / (a.height * k)));
+    const float m = std::max(1.0f, fit);
+    const int w = static_cast<int>(a.width * k * m), h = static_cast<int>(a.height * k * m);
     const SDL_Rect at{(x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h};
     SDL_RenderCopy(renderer_, a.texture, nullptr, &at);
     return;

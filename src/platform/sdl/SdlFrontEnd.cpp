@@ -53,7 +53,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
 
 // A panel opened from the command line, as its button would: for screenshots of every panel.
 void ShowObject(World& world, const std::string& name) {
-  GameObject* o = world.Find(name);
+  GameObject* o = world.FindAny(name);
   if (!o) {
     LogWarn("--show: no object named ", name);
     return;

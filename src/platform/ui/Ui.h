@@ -69,7 +69,7 @@ class Ui : public Service {
  private:
   struct Placed {
     UiElement* element;
-    UiRect area;  // reference pixels of its canvas
+    UiRect area;     // reference pixels of its canvas
     float scale;     // screen pixels per reference pixel
     float artScale;  // screen pixels per art pixel, 0 when art stretches
     UiRect Screen() const {

@@ -47,8 +47,8 @@ struct UiDrawItem {
   UiAlign align = UiAlign::Centre;
   UiLook look = UiLook::Normal;
   UiRect thumb;  ///< A joystick's thumb, screen pixels.
-  /// Screen pixels per art pixel (a whole number): the art is drawn at this size, centred in its
-  /// rectangle; 0 stretches it to the rectangle.
+  /// Screen pixels per art pixel (a whole number): the art is drawn at the largest whole multiple
+  /// of it that fits its rectangle (at least one), centred; 0 stretches it to the rectangle.
   float artScale = 0;
   int slice = 0;  ///< See UiElement::slice.
   std::string_view thumbImage;
