@@ -33,12 +33,11 @@ inline std::filesystem::path DirectorioDePrueba(const std::string& prefijo) {
   return dir;
 }
 
-/// Every class-level field back at its start (current instances included), no advert hooks, and
-/// the starting physics layers.
+/// Every class-level field back at its start (current instances included), the advert hooks as
+/// installed, and the starting physics layers.
 inline void ReiniciarProceso() {
   engine::Registry::ResetClassLevel();
-  AdHooks::showMain = nullptr;
-  AdHooks::showAlt = nullptr;
+  AdHooks::Restablecer();
   engine::PhysicsLayers::Reset();
 }
 

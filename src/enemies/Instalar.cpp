@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "enemies/ActivadorEnemigosZona.h"
 #include "enemies/BalasScript.h"
 #include "enemies/BarrilScript.h"
 #include "enemies/BarrilSpawner.h"
@@ -9,7 +10,10 @@
 #include "enemies/CoinsScript.h"
 #include "enemies/DesactivarObjetoScript.h"
 #include "enemies/DianaScript.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemySaludIncremental.h"
 #include "enemies/GetObjectsInsideARange.h"
+#include "enemies/HurtPlayer.h"
 #include "enemies/PlayerSpawnerScript.h"
 #include "enemies/ResetPositionObject.h"
 #include "platform/core/Registry.h"
@@ -32,6 +36,12 @@ void InstalarEnemigos() {
   engine::RegisterClass<CoinsScript>("CoinsScript", CoinsScript::Describe);
   engine::RegisterClass<BalasScript>("BalasScript", BalasScript::Describe);
   engine::RegisterClass<BotiquinScript>("BotiquinScript", BotiquinScript::Describe);
+  engine::RegisterClass<EnemyController>("EnemyController", EnemyController::Describe);
+  engine::RegisterClass<EnemySaludIncremental>("EnemySaludIncremental",
+                                               EnemySaludIncremental::Describe);
+  engine::RegisterClass<HurtPlayer>("HurtPlayer", HurtPlayer::Describe);
+  engine::RegisterClass<ActivadorEnemigosZona>("ActivadorEnemigosZona",
+                                               ActivadorEnemigosZona::Describe);
 }
 
 }  // namespace caza

@@ -137,14 +137,15 @@ void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion) 
   boton.OnClick({&l.objeto, "CanvasScript", operacion});
 }
 
-engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre) {
+engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre, bool alFrente) {
   engine::GameObject& o = l.world.CreateObject(nombre, &l.objeto);
   auto* panel = o.Add<engine::UiPanel>();
   panel->Stretch();
   panel->color = kEstilo.velo;
   panel->blocksPointer = true;
   o.SetActive(false);
-  l.paneles.push_back(&o);
+  if (alFrente)
+    l.paneles.push_back(&o);
   return o;
 }
 

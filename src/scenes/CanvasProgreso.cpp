@@ -47,7 +47,7 @@ constexpr Disposicion kEstrecho{
     .iconoPlacas = {UiAnchor::TopLeft, {24, 376}, {72, 72}},
     .placas = {UiAnchor::TopLeft, {108, 360}, {260, 104}},
     .instrucciones = {UiAnchor::Centre, {0, 378}, {702, 84}},
-    .quitarAnuncios = {UiAnchor::Centre, {0, 282}, {702, 108}},
+    .quitarAnuncios = {UiAnchor::Centre, {-177, 282}, {330, 108}},
 };
 
 struct Letras {

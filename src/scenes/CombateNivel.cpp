@@ -36,12 +36,13 @@ void CrearDianas(engine::World& world, WeaponsScript& armas,
   }
 }
 
-void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
+Jugador CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);
   Jugador jugador = CrearJugador(l.world, inicioJugador, &stick);
   SeguirAlJugador(l.world, jugador.objeto);
   CrearTiendaArmas(l.world);
   CrearTiendaSkins(l.world);
+  return jugador;
 }
 
 }  // namespace caza::escenas

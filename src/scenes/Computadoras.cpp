@@ -20,12 +20,6 @@ using engine::UiAnchor;
 using engine::Vec2;
 using engine::Vec3;
 
-// The level's computers until the maps give their places: inside the arena, clear of the HUD's
-// corners, the player's start and the practice targets.
-constexpr Vec2 kComputadorasDelNivel[] = {
-    {-8, 2.5f}, {-3, 3.5f}, {3, 3.5f}, {9, 1}, {-5, -1.5f}, {1, -3}, {5, -1},
-};
-
 struct Computadora {
   Vec2 area;       ///< The trigger area where the player can hack it.
   Vec3 signo;      ///< Where the exclamation sign sits over it.
@@ -124,10 +118,6 @@ void CrearComputadoras(engine::World& world, std::span<const Vec2> posiciones) {
     o.SetActive(false);
     ++numero;
   }
-}
-
-void CrearComputadorasDelNivel(engine::World& world) {
-  CrearComputadoras(world, kComputadorasDelNivel);
 }
 
 void CrearPantallaComputador(Lienzo& l) {

@@ -19,7 +19,4 @@ void CrearComputadoras(engine::World& world, std::span<const engine::Vec2> posic
 /// canvas's CanvasScript. Make it after the HUD and the pause button, so the screen covers them.
 void CrearPantallaComputador(Lienzo& l);
 
-/// A level's computers: the places of the current level layout.
-void CrearComputadorasDelNivel(engine::World& world);
-
 }  // namespace caza::escenas

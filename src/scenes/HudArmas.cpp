@@ -133,7 +133,8 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 void PanelGameOver(Lienzo& l) {
-  engine::GameObject& panel = PanelModal(l, "PanelGameOver");
+  // Left under the level's pause button, made after it, which stays a way back to the menu.
+  engine::GameObject& panel = PanelModal(l, "PanelGameOver", false);
   engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   AlCanvas(l,

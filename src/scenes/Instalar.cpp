@@ -17,10 +17,12 @@ void InstalarEscenas() {
   escenas::InstalarNiveles();
   escenas::InstalarControles();
   escenas::InstalarControlesArmas();
+  escenas::InstalarEscenasDeMiniJuegos();
   escenas::InstalarBenchDibujo();
   escenas::InstalarSandboxArmas();
   escenas::InstalarSandboxBarriles();
   escenas::InstalarSandboxComputador();
+  escenas::InstalarSandboxEnemigos();
   escenas::InstalarSandboxMotor();
   escenas::InstalarSandboxUi();
 }

@@ -10,12 +10,14 @@ namespace escenas {
 // One per source file, called by InstalarEscenas.
 void InstalarMenu();
 void InstalarNiveles();
+void InstalarEscenasDeMiniJuegos();
 void InstalarControles();
 void InstalarControlesArmas();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
 void InstalarSandboxBarriles();
 void InstalarSandboxComputador();
+void InstalarSandboxEnemigos();
 void InstalarSandboxMotor();
 void InstalarSandboxUi();
 }  // namespace escenas

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/Instalar.h"
 #include "comun/Instalar.h"
 #include "enemies/Instalar.h"
 #include "minigames/Instalar.h"
@@ -28,6 +29,7 @@ void InstallGame() {
   InstalarEnemigos();
   InstalarMiniJuegos();
   InstalarTiendas();
+  InstalarAnuncios();
   InstalarUi();
   InstalarEscenas();
   engine::Registry::RecordStarts();

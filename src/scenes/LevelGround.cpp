@@ -1,79 +1,119 @@
-// The level ground: a floor of metal plates inside brick walls, with a strip of ground along the
-// bottom and a few decorations. The walls are solid and tagged "Ground", so they stop the
-// player and the projectiles.
+// The level ground from its map: the floor and walls as one tile layer, the decoration as a
+// second one drawn over it, and the walls' colliders merged into a few large boxes tagged
+// "Ground", so they stop the player and the projectiles. The camera rig keeps its view inside the
+// map.
+#include "platform/core/GridRects.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TileLayer.h"
+#include "scenes/Mapa.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
 namespace {
 
-// The floor covers x in [-ancho/2, ancho/2) and y in [-alto/2, alto/2), one tile per world unit.
-struct Arena {
-  int ancho;
-  int alto;
-};
-constexpr Arena kArena{24, 10};
-
 struct Orden {
   int32_t suelo;
-  int32_t muro;
   int32_t decoracion;
 };
-constexpr Orden kOrden{-20, -15, -10};
+constexpr Orden kOrden{-20, -10};
 
-struct Decoracion {
-  const char* imagen;
-  engine::Vec2 posicion;
+struct Nombres {
+  const char* suelo;
+  const char* decoracion;
+  const char* muros;
+  const char* rig;
+  const char* etiqueta;
+  const char* capa;
+  const char* salaDePruebas;
 };
-constexpr Decoracion kDecoracion[] = {
-    {"deco_server", {-9.5f, 4.5f}}, {"deco_server", {-8.5f, 4.5f}}, {"deco_vent", {0.5f, 5.5f}},
-    {"deco_cables", {-3.5f, 5.5f}}, {"deco_cables", {4.5f, 5.5f}},  {"deco_server", {7.5f, 4.5f}},
-};
+constexpr Nombres kNombres{.suelo = "Suelo",
+                           .decoracion = "Decoracion",
+                           .muros = "Muros",
+                           .rig = "VirtualCamera",
+                           .etiqueta = "Ground",
+                           .capa = "Ground",
+                           .salaDePruebas = "SalaDePruebas"};
 
-void Baldosa(engine::World& world, engine::GameObject& padre, const char* imagen, engine::Vec2 p,
-             int32_t orden) {
-  engine::GameObject& o = world.CreateObject(imagen, &padre);
-  o.SetPosition(engine::Vec3{p.x, p.y, 0});
-  Dibujo(o, imagen, orden);
+// The floor layer's two kinds.
+enum Baldosa : int16_t { kSuelo = 0, kMuro = 1 };
+
+engine::TileLayer& Capa(engine::World& world, const char* nombre, const Mapa& mapa, int32_t orden) {
+  engine::GameObject& o = world.CreateObject(nombre);
+  o.SetPosition(engine::Vec2{mapa.limites.minimo.x, mapa.limites.maximo.y});
+  auto* capa = o.Add<engine::TileLayer>();
+  capa->sortingOrder = orden;
+  capa->Resize(mapa.ancho, mapa.alto);
+  return *capa;
 }
 
-void Muro(engine::World& world, engine::GameObject& padre, const char* nombre, engine::Vec2 centro,
-          engine::Vec2 tamano) {
-  engine::GameObject& o = world.CreateObject(nombre, &padre);
-  o.tag = "Ground";
-  o.layer = engine::PhysicsLayers::Index("Ground");
-  o.SetPosition(engine::Vec3{centro.x, centro.y, 0});
-  o.Add<engine::BoxCollider2D>()->SetSize(tamano);
+void Caja(engine::GameObject& muros, engine::Vec2 centro, engine::Vec2 tamano) {
+  auto* c = muros.Add<engine::BoxCollider2D>();
+  c->SetOffset(centro);
+  c->SetSize(tamano);
+}
+
+// Walls along the map's edges where its border rows or columns let the player through, so a
+// map with an open border still keeps everyone inside.
+void Cierre(engine::GameObject& muros, const Mapa& mapa) {
+  bool abierto[4] = {};  // left, right, top, bottom
+  for (int y = 0; y < mapa.alto; ++y) {
+    abierto[0] = abierto[0] || mapa.Transitable(0, y);
+    abierto[1] = abierto[1] || mapa.Transitable(mapa.ancho - 1, y);
+  }
+  for (int x = 0; x < mapa.ancho; ++x) {
+    abierto[2] = abierto[2] || mapa.Transitable(x, 0);
+    abierto[3] = abierto[3] || mapa.Transitable(x, mapa.alto - 1);
+  }
+  const Rectangulo& l = mapa.limites;
+  const engine::Vec2 c = l.Centro(), t = l.Tamano();
+  const float grueso = 1, alto = t.y + 2 * grueso;
+  if (abierto[0])
+    Caja(muros, {l.minimo.x - grueso / 2, c.y}, {grueso, alto});
+  if (abierto[1])
+    Caja(muros, {l.maximo.x + grueso / 2, c.y}, {grueso, alto});
+  if (abierto[2])
+    Caja(muros, {c.x, l.maximo.y + grueso / 2}, {t.x, grueso});
+  if (abierto[3])
+    Caja(muros, {c.x, l.minimo.y - grueso / 2}, {t.x, grueso});
 }
 
 }  // namespace
 
-void CrearSuelo(engine::World& world) {
-  engine::GameObject& suelo = world.CreateObject("Suelo");
-  const float izquierda = -kArena.ancho / 2.0f, abajo = -kArena.alto / 2.0f;
-  const float derecha = -izquierda, arriba = -abajo;
-  // Tiles are centred on half units so their edges fall on whole ones.
-  for (int x = 0; x < kArena.ancho; ++x) {
-    const float cx = izquierda + x + 0.5f;
-    for (int y = 0; y < kArena.alto; ++y)
-      Baldosa(world, suelo, "floor", {cx, abajo + y + 0.5f}, kOrden.suelo);
-    Baldosa(world, suelo, "wall", {cx, arriba + 0.5f}, kOrden.muro);
-    Baldosa(world, suelo, "ground", {cx, abajo - 0.5f}, kOrden.muro);
+void CrearSuelo(engine::World& world, const Mapa& mapa) {
+  engine::TileLayer& suelo = Capa(world, kNombres.suelo, mapa, kOrden.suelo);
+  suelo.tiles = {mapa.imagenSuelo, mapa.imagenMuro};
+  engine::TileLayer& deco = Capa(world, kNombres.decoracion, mapa, kOrden.decoracion);
+  deco.tiles = mapa.imagenesDecoracion;
+  for (int y = 0; y < mapa.alto; ++y) {
+    for (int x = 0; x < mapa.ancho; ++x) {
+      const size_t i =
+          static_cast<size_t>(y) * static_cast<size_t>(mapa.ancho) + static_cast<size_t>(x);
+      suelo.Set(x, y, mapa.muro[i] == kMuro ? kMuro : kSuelo);
+      deco.Set(x, y, mapa.decoracion[i]);
+    }
   }
-  for (int y = -1; y <= kArena.alto; ++y) {
-    Baldosa(world, suelo, "wall", {izquierda - 0.5f, abajo + y + 0.5f}, kOrden.muro);
-    Baldosa(world, suelo, "wall", {derecha + 0.5f, abajo + y + 0.5f}, kOrden.muro);
-  }
-  for (const Decoracion& d : kDecoracion)
-    Baldosa(world, suelo, d.imagen, d.posicion, kOrden.decoracion);
 
-  const float anchoTotal = kArena.ancho + 2.0f, altoTotal = kArena.alto + 2.0f;
-  Muro(world, suelo, "MuroArriba", {0, arriba + 0.5f}, {anchoTotal, 1});
-  Muro(world, suelo, "MuroAbajo", {0, abajo - 0.5f}, {anchoTotal, 1});
-  Muro(world, suelo, "MuroIzquierda", {izquierda - 0.5f, 0}, {1, altoTotal});
-  Muro(world, suelo, "MuroDerecha", {derecha + 0.5f, 0}, {1, altoTotal});
+  engine::GameObject& muros = world.CreateObject(kNombres.muros);
+  muros.tag = kNombres.etiqueta;
+  muros.layer = engine::PhysicsLayers::Index(kNombres.capa);
+  for (const engine::GridRect& r : engine::MergeCells(mapa.ancho, mapa.alto, mapa.muro)) {
+    const Rectangulo arriba = mapa.Celda(r.x, r.y),
+                     abajo = mapa.Celda(r.x + r.w - 1, r.y + r.h - 1);
+    const Rectangulo caja{{arriba.minimo.x, abajo.minimo.y}, {abajo.maximo.x, arriba.maximo.y}};
+    Caja(muros, caja.Centro(), caja.Tamano());
+  }
+  Cierre(muros, mapa);
+
+  engine::GameObject* rig = world.FindAny(kNombres.rig);
+  engine::CameraRig* r = rig ? rig->Get<engine::CameraRig>() : nullptr;
+  if (r && !mapa.Vacio())
+    r->SetBounds(mapa.limites.minimo, mapa.limites.maximo);
+}
+
+void CrearSueloDePruebas(engine::World& world) {
+  CrearSuelo(world, CargarMapa(kNombres.salaDePruebas, false));
 }
 
 }  // namespace caza::escenas

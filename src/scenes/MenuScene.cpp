@@ -2,6 +2,8 @@
 // a confirmation), mute, privacy policy and quit; the coin balance and the motherboard goal.
 #include "platform/core/Library.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
+#include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
@@ -123,8 +125,10 @@ void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
 void BuildMenu(engine::World& world) {
   Lienzo l = AbrirEscena(
       world, {.esElMenu = true, .fondo = kFondo, .antesDelCanvas = CrearJugadorDelMenu});
+  // The menu has no enemies, but only here does their health increment return to 0.
+  CrearSaludIncremental(world);
 
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   engine::GameObject& enemigo = world.CreateObject("EnemigoDelMenu");
   enemigo.SetPosition(kEscaparate.enemigo);
   Dibujo(enemigo, "enemy/walk0", kOrdenEnemigo).flipX = true;
@@ -158,6 +162,7 @@ void BuildMenu(engine::World& world) {
     Adaptar(l, *b->Get<engine::UiButton>(), kSitios.armas, kSitios.armasEstrecho);
   if (auto* b = world.Find("BotonTiendaSkins"))
     Adaptar(l, *b->Get<engine::UiButton>(), kSitios.colores, kSitios.coloresEstrecho);
+  CrearAnunciosDelMenu(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

@@ -1,12 +1,21 @@
-// The three levels, one shared layout for now: the game manager, the sound manager, the camera
-// with its shake, the HUD with the coin balance, the computer screen and the pause panel, the
-// level music, the ground and the computers. The player, weapons, enemies and computers come with
+// The three levels, each laid out by its map file (data/levels/NivelN.txt): the game manager,
+// the sound manager, the camera with its shake, the HUD with the coin balance, the computer
+// screen and the pause panel, the level music, the ground and the computers at the map's
+// places, and the props at its markers. The player, weapons, enemies and computers come with
 // their own scene pieces.
+#include <memory>
+#include <vector>
+
 #include "platform/core/Library.h"
+#include "platform/nav/WalkableGrid.h"
 #include "progress/Escenas.h"
+#include "scenes/AnunciosParts.h"
 #include "scenes/Computadoras.h"
+#include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
+#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
 
 namespace caza::escenas {
@@ -62,24 +71,76 @@ void Pausa(Lienzo& l) {
   BotonSilenciar(l, ventana, kSitios.silenciar);
 }
 
-void BuildNivel(engine::World& world) {
+// The kinds of a level's enemies, in the order of their places, over and over: the first two
+// of every level differ, and one enemy in three is the heavy kind.
+constexpr TipoEnemigo kCicloDeTipos[] = {TipoEnemigo::Guardia, TipoEnemigo::Pesado,
+                                         TipoEnemigo::Guardia};
+
+// The agents walk the map's floor: every cell that is neither wall nor an obstacle on the floor.
+std::shared_ptr<const engine::WalkableGrid> RejillaDe(const Mapa& mapa) {
+  std::vector<bool> caminable(static_cast<size_t>(mapa.ancho) * static_cast<size_t>(mapa.alto));
+  for (int y = 0; y < mapa.alto; ++y) {
+    // The map's rows run from the top, the grid's from the bottom.
+    const size_t fila = static_cast<size_t>(mapa.alto - 1 - y) * static_cast<size_t>(mapa.ancho);
+    for (int x = 0; x < mapa.ancho; ++x)
+      caminable[fila + static_cast<size_t>(x)] = mapa.Transitable(x, y);
+  }
+  return std::make_shared<engine::WalkableGrid>(mapa.ancho, mapa.alto, 1.0f, mapa.limites.minimo,
+                                                std::move(caminable));
+}
+
+// The map's enemies and wake-up zones; call after the player is made.
+void Enemigos(engine::World& world, const Mapa& mapa) {
+  std::vector<LugarDeEnemigo> lugares;
+  for (size_t i = 0; i < mapa.enemigos.size(); ++i) {
+    const caza::LugarDeEnemigo& lugar = mapa.enemigos[i];
+    lugares.push_back({.tipo = kCicloDeTipos[i % std::size(kCicloDeTipos)],
+                       .posicion = lugar.posicion,
+                       .zona = lugar.zona,
+                       .despierto = lugar.despierto});
+  }
+  std::vector<ZonaDeEnemigos> zonas;
+  for (const ZonaDeDespertar& z : mapa.zonas)
+    zonas.push_back({z.area.Centro(), z.area.Tamano()});
+  ColocarEnemigos(world, lugares, zonas, RejillaDe(mapa));
+}
+
+// What lies on the floor at the map's markers: the player's start points, the barrel spots, the
+// reset areas and the timed removers.
+void Props(engine::World& world, engine::GameObject& jugador, const Mapa& mapa) {
+  ColocarJugador(world, jugador, mapa.inicios);
+  ColocarBarriles(world, mapa.barriles);
+  for (const AreaDeReinicio& r : mapa.reinicios)
+    ZonaDeReset(world, {r.area.Centro(), r.area.Tamano()}, r.DarPosX, r.DarPosY, r.NoCambiarX,
+                r.NoCambiarY);
+  for (const Temporizador& t : mapa.temporizadores)
+    RemovedorTemporal(world, t.posicion, t.Tiempo);
+}
+
+void BuildNivel(engine::World& world, std::string_view nivel) {
+  const Mapa mapa = CargarMapa(nivel);
   Lienzo l = AbrirEscena(world, {.fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
-  CrearCombate(l);
+  // The player spawner moves the player onto a start point on its first frame.
+  Jugador jugador = CrearCombate(l, {});
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);
   CrearFade(l);
   CrearMusicaFondo(world);
-  CrearSuelo(world);
-  CrearComputadorasDelNivel(world);
+  CrearSuelo(world, mapa);
+  CrearComputadoras(world, mapa.computadores);
+  Props(world, jugador.objeto, mapa);
+  Enemigos(world, mapa);
+  CrearIntersticiales(world);
 }
 
 }  // namespace
 
 void InstalarNiveles() {
   for (std::string_view nivel : kNiveles)
-    engine::Library::DefineScene(std::string(nivel), BuildNivel);
+    engine::Library::DefineScene(std::string(nivel),
+                                 [nivel](engine::World& w) { BuildNivel(w, nivel); });
 }
 
 }  // namespace caza::escenas

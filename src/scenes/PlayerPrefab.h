@@ -1,6 +1,6 @@
 #pragma once
 // Scene pieces of the player and its weapons: the projectile templates, the player
-// object, the practice targets and the physics layers of combat.
+// object, the practice targets (for the sandboxes) and the physics layers of combat.
 #include <array>
 #include <initializer_list>
 
@@ -49,8 +49,9 @@ void SeguirAlJugador(engine::World& world, engine::GameObject& jugador);
 void CrearDianas(engine::World& world, WeaponsScript& armas,
                  std::initializer_list<engine::Vec2> posiciones);
 
-/// A level's player and weapon HUD: what each level adds to its canvas `l`.
-void CrearCombate(Lienzo& l, engine::Vec2 inicioJugador = {});
+/// A level's player at `inicioJugador`, its weapon HUD and the shops: what each level adds to
+/// its canvas `l`.
+Jugador CrearCombate(Lienzo& l, engine::Vec2 inicioJugador);
 
 }  // namespace escenas
 }  // namespace caza

@@ -14,6 +14,7 @@
 namespace caza {
 
 class CanvasScript;
+struct Mapa;
 
 namespace escenas {
 
@@ -114,7 +115,8 @@ engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string&
 void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion);
 
 /// A panel filling the canvas that dims what lies below and takes its pointers; hidden at first.
-engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre);
+/// With `alFrente` it is raised over everything the scene makes after it (see CrearFade).
+engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre, bool alFrente = true);
 /// A click action showing (`mostrar`) or hiding the panel `panel`.
 void AlPanel(engine::UiButton& boton, engine::GameObject& panel, bool mostrar);
 
@@ -140,8 +142,15 @@ void CrearMusicaFondo(engine::World& world);
 /// The menu music, which also ends the level music.
 void CrearMusicaMenu(engine::World& world);
 
-/// The level floor, walls and decoration.
-void CrearSuelo(engine::World& world);
+/// The level's ground from `mapa`: "Suelo" (the floor and walls, one tile layer), "Decoracion"
+/// (a tile layer over it) and "Muros" (the walls' colliders, merged into few boxes, tagged and
+/// layered "Ground"); the camera rig "VirtualCamera", when the scene has one, keeps its view
+/// inside the map.
+void CrearSuelo(engine::World& world, const Mapa& mapa);
+
+/// The sandboxes' room, from its map "SalaDePruebas": 24 x 10 units of floor centred on the
+/// origin, closed by walls.
+void CrearSueloDePruebas(engine::World& world);
 
 }  // namespace escenas
 }  // namespace caza

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdCard.h"
 #include "platform/ads/AdsInterstitialService.h"
 #include "platform/ads/AdsPlacementService.h"
 #include "platform/core/GameObject.h"
@@ -239,6 +240,62 @@ TEST_F(AdsTest, InterstitialDroppedBeforeItLoadedIsForgotten) {
   ad.reset();
   Frames(8);  // the pending completion finds nothing and does no harm
   EXPECT_EQ(world.GetService<SimulatedInterstitialAds>().Shows("x"), 0);
+}
+
+// On a world with an advert card, a view holds the game (no hook runs, no game time passes)
+// until the card ends it: a rewarded view by its countdown on the card's own clock, or skipped
+// when closed early; an interstitial only by its close control, once its delay is over.
+TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
+  AdCard& card = AdCard::Use(world, AdCardLook{.rewardedSeconds = 2, .interstitialSeconds = 1});
+  double reloj = 0;
+  AdCard::SetClock([&] { return reloj; });
+  Initialized();
+  ads.Load("Rewarded_Android", *probe);
+  ads.Load("Interstitial_Android", *probe);
+  Frames(6);
+  record.clear();
+
+  ads.Show("Rewarded_Android", *probe);
+  ASSERT_TRUE(card.Showing());
+  EXPECT_TRUE(card.CanClose());
+  const double time = world.Time();
+  for (int i = 0; i < 5; ++i) {
+    reloj += 0.3;
+    world.Frame(0);  // the window in the background: no frame time at all
+  }
+  EXPECT_TRUE(card.Showing());
+  EXPECT_EQ(world.Time(), time);
+  reloj += 0.5;
+  world.Frame(0);
+  EXPECT_FALSE(card.Showing());
+  world.Frame(kFrame);
+  EXPECT_EQ(Callbacks(),
+            (Strings{"start Rewarded_Android@10", "complete Rewarded_Android COMPLETED@16"}));
+  EXPECT_EQ(record.back(), "frame@16");  // the game runs again
+
+  record.clear();
+  ads.Show("Interstitial_Android", *probe);
+  reloj += 0.5;
+  world.Frame(kFrame);
+  EXPECT_FALSE(card.Close());  // its delay is not over
+  reloj += 10;
+  world.Frame(kFrame);
+  EXPECT_TRUE(card.Showing());  // an interstitial waits for its close
+  EXPECT_TRUE(card.Close());
+  world.Frame(kFrame);
+  EXPECT_EQ(Callbacks(), (Strings{"start Interstitial_Android@17",
+                                  "complete Interstitial_Android COMPLETED@19"}));
+
+  record.clear();
+  ads.Load("Rewarded_Android", *probe);
+  reloj += 1;
+  Frames(6);
+  ads.Show("Rewarded_Android", *probe);
+  world.Frame(kFrame);
+  EXPECT_TRUE(card.Close());
+  world.Frame(kFrame);
+  EXPECT_EQ(Callbacks().back(), "complete Rewarded_Android SKIPPED@27");
+  AdCard::SetClock(nullptr);
 }
 
 }  // namespace

@@ -62,4 +62,42 @@ TEST(Camera, KeepsItsVisibleHeightOnEveryScreenAndMapsBothWays) {
   EXPECT_EQ(Camera::Main(s.world), nullptr);
 }
 
+// The view's corners on a screen of `screen` pixels, world units.
+struct Vista {
+  Vec2 min, max;
+};
+Vista VistaDe(const Camera& camera, Vec2 screen, double t) {
+  const Vec2 a = camera.ScreenToWorld({0, screen.y}, screen, t);
+  const Vec2 b = camera.ScreenToWorld({screen.x, 0}, screen, t);
+  return {a, b};
+}
+
+TEST(Camera, ABoundedRigNeverShowsOutsideItsBoundsShakeIncluded) {
+  CameraScene s;
+  s.rig->SetBounds({20, 8}, {-20, -8});  // corners in either order
+  s.noise->amplitudeGain = 40;           // a shake of up to 0.8 units
+  const Vec2 screen{1920, 1080};         // 17.8 x 10 units in view
+  for (Vec2 p : {Vec2{-20, 8}, Vec2{20, -8}, Vec2{100, 0}, Vec2{-19, -7.9f}, Vec2{0, 0}}) {
+    s.player.SetPosition(p);
+    for (int i = 0; i < 50; ++i) {
+      const Vista v = VistaDe(*s.camera, screen, i * 0.013);
+      EXPECT_GE(v.min.x, -20 - 1e-3f) << p.x << "," << p.y;
+      EXPECT_LE(v.max.x, 20 + 1e-3f) << p.x << "," << p.y;
+      EXPECT_GE(v.min.y, -8 - 1e-3f) << p.x << "," << p.y;
+      EXPECT_LE(v.max.y, 8 + 1e-3f) << p.x << "," << p.y;
+    }
+  }
+  // Away from the edges the shake still shows.
+  s.player.SetPosition(Vec2{0, 0});
+  EXPECT_NE(s.camera->ViewCentre(0.013, screen), (Vec2{0, 0}));
+  // Bounds narrower than the view (here in height) centre it on that axis only.
+  s.rig->SetBounds({-20, 2}, {20, 6});
+  s.player.SetPosition(Vec2{-30, -30});
+  const Vec2 c = s.camera->ViewCentre(0.5, screen);
+  EXPECT_FLOAT_EQ(c.y, 4);
+  EXPECT_NEAR(c.x, -20 + screen.x / 108 / 2, 1e-3f);
+  s.rig->ClearBounds();
+  EXPECT_NEAR(s.camera->ViewCentre(0.5, screen).y, -30, 1);
+}
+
 }  // namespace

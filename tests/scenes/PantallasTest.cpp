@@ -35,10 +35,20 @@ struct Vista {
   const char* panel;  // shown over the scene, or null
 };
 constexpr Vista kVistas[] = {
-    {"Menu", nullptr},           {"Menu", "PanelConfirmarBorrado"},
-    {"Nivel1", nullptr},         {"Nivel2", nullptr},
-    {"Nivel3", nullptr},         {"Nivel1", "PanelPausa"},
-    {"Nivel1", "PanelGameOver"}, {"Nivel1", "Computador"},
+    {"Menu", nullptr},
+    {"Menu", "PanelConfirmarBorrado"},
+    {"Nivel1", nullptr},
+    {"Nivel2", nullptr},
+    {"Nivel3", nullptr},
+    {"Nivel1", "PanelPausa"},
+    {"Nivel1", "PanelGameOver"},
+    {"Nivel1", "Computador"},
+    {"Menu", "PanelRecompensa"},
+    {"MiniJuego1", nullptr},
+    {"MiniJuego2", nullptr},
+    {"MiniJuego3", nullptr},
+    {"MiniJuego1", "PantallaMiniJuegoCompletado"},
+    {"MiniJuego1", "PantallaGameOver"},
 };
 
 const engine::PixelFont& Fuente() {

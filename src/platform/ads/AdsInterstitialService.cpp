@@ -1,5 +1,6 @@
 #include "platform/ads/AdsInterstitialService.h"
 
+#include "platform/ads/AdCard.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -40,14 +41,21 @@ class SimulatedInterstitial : public InterstitialAd,
       LogDebug("interstitial ", adUnitId_, ": not loaded, nothing shown");
       return;
     }
-    loaded_ = false;  // an interstitial is shown once
     SimulatedInterstitialAds* service = service_.Get();
+    AdCard* card = service ? AdCard::Of(service->world_) : nullptr;
+    if (card && card->Showing()) {
+      LogWarn("interstitial ", adUnitId_, ": another advert is showing; kept for later");
+      return;
+    }
+    loaded_ = false;  // an interstitial is shown once
     if (!service || service->failShows) {
       LogWarn("interstitial ", adUnitId_, ": the show failed");
       return;
     }
     service->shows_.Count(adUnitId_);
     LogInfo("interstitial shown: ", adUnitId_);
+    if (card)
+      card->Open(AdKind::Interstitial, adUnitId_, nullptr);
   }
 
  private:

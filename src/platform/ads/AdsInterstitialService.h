@@ -35,13 +35,13 @@ class InterstitialAdService {
 };
 
 /// The stand-in for the real service: loads finish after `loadDelay` seconds of unscaled time,
-/// and switches make loads or shows fail.
+/// and switches make loads or shows fail. A show goes on the world's advert card when it has one.
 class SimulatedInterstitialAds : public Service, public InterstitialAdService {
  public:
   static constexpr double kInitDelay = 0.2;  ///< seconds, unscaled
   static constexpr double kLoadDelay = 0.5;  ///< seconds, unscaled
 
-  explicit SimulatedInterstitialAds(World& world) : calls_(world) {}
+  explicit SimulatedInterstitialAds(World& world) : world_(world), calls_(world) {}
 
   double initDelay = kInitDelay;
   double loadDelay = kLoadDelay;
@@ -60,6 +60,7 @@ class SimulatedInterstitialAds : public Service, public InterstitialAdService {
 
  private:
   friend class SimulatedInterstitial;
+  World& world_;
   AdCallbackQueue calls_;
   AdShowCounts shows_;
   bool initialized_ = false;

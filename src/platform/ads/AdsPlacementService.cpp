@@ -1,10 +1,14 @@
 #include "platform/ads/AdsPlacementService.h"
 
+#include "platform/ads/AdCard.h"
 #include "platform/ads/AdsInterstitialService.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Placements named so are rewarded views on the advert card: closed early, they are skipped.
+constexpr std::string_view kRewardedPrefix = "Rewarded";
 
 // A callback for `listener` that does nothing if the listener is gone by the time it runs.
 template <class L, class F>
@@ -135,7 +139,8 @@ void SimulatedPlacementAds::Show(const std::string& placement, AdShowListener& l
   };
   if (!initialized_)
     return fail(AdShowError::NotInitialized, "the service is not initialised");
-  if (showing_)
+  AdCard* card = AdCard::Of(world_);
+  if (showing_ || (card && card->Showing()))
     return fail(AdShowError::AlreadyShowing, "another advert is showing");
   if (!loaded_.erase(placement))
     return fail(AdShowError::NotReady, placement + " is not loaded");
@@ -150,14 +155,27 @@ void SimulatedPlacementAds::Show(const std::string& placement, AdShowListener& l
     calls_.After(
         0, ToListener(listener, [placement](AdShowListener& l) { l.OnShowClick(placement); }));
   }
-  calls_.After(
-      showSeconds,
-      [this, end = ToListener(listener, [placement, state = completion](AdShowListener& l) {
-               l.OnShowComplete(placement, state);
-             })] {
-        showing_ = false;
-        end();
-      });
+  std::weak_ptr<char> alive = listener.ListenerToken();
+  auto tell = [placement, alive, target = &listener](AdShowCompletion state) {
+    if (!alive.expired())
+      target->OnShowComplete(placement, state);
+  };
+  const AdShowCompletion fullView = completion;
+  if (!card) {
+    calls_.After(showSeconds, [this, tell, fullView] {
+      showing_ = false;
+      tell(fullView);
+    });
+    return;
+  }
+  // The card ends the view at the start of a frame; the listener hears of it at the next one.
+  const AdKind kind =
+      placement.starts_with(kRewardedPrefix) ? AdKind::Rewarded : AdKind::Interstitial;
+  card->Open(kind, placement, [this, tell, fullView](bool watched) {
+    showing_ = false;
+    const AdShowCompletion state = watched ? fullView : AdShowCompletion::Skipped;
+    calls_.After(0, [tell, state] { tell(state); });
+  });
 }
 
 PlacementAdService& PlacementAds(World& world) {

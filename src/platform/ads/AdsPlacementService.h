@@ -67,14 +67,17 @@ class PlacementAdService {
   virtual void Show(const std::string& placement, AdShowListener& listener) = 0;
 };
 
-/// The stand-in for the real service, with switches for the failures a test needs.
+/// The stand-in for the real service, with switches for the failures a test needs. A view goes on
+/// the world's advert card when it has one (a placement whose name begins with "Rewarded" as a
+/// rewarded view, any other as an interstitial) and ends as the card says; without a card it
+/// lasts `showSeconds`.
 class SimulatedPlacementAds : public Service, public PlacementAdService {
  public:
   static constexpr double kInitDelay = 0.2;    ///< seconds, unscaled
   static constexpr double kLoadDelay = 0.5;    ///< seconds, unscaled
   static constexpr double kShowSeconds = 1.0;  ///< length of a view, unscaled
 
-  explicit SimulatedPlacementAds(World& world) : calls_(world) {}
+  explicit SimulatedPlacementAds(World& world) : world_(world), calls_(world) {}
 
   double initDelay = kInitDelay;
   double loadDelay = kLoadDelay;
@@ -83,7 +86,8 @@ class SimulatedPlacementAds : public Service, public PlacementAdService {
   bool failLoads = false;  ///< Loads end with NO_FILL.
   bool failShows = false;  ///< Shows of a loaded placement fail with INTERNAL_ERROR.
   bool clickDuringShow = false;
-  AdShowCompletion completion = AdShowCompletion::Completed;  ///< How views end.
+  /// How views that run to their end end; one closed early on the card is always skipped.
+  AdShowCompletion completion = AdShowCompletion::Completed;
 
   void Initialize(const std::string& gameId, bool testMode, AdInitListener& listener) override;
   void Load(const std::string& placement, AdLoadListener& listener) override;
@@ -98,6 +102,7 @@ class SimulatedPlacementAds : public Service, public PlacementAdService {
   void FrameStart() override { calls_.PostDue(); }
 
  private:
+  World& world_;
   AdCallbackQueue calls_;
   AdShowCounts shows_;
   std::set<std::string> loaded_;

@@ -1,7 +1,9 @@
 #include "platform/app/Install.h"
 
+#include "platform/ads/AdCard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Registry.h"
+#include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -9,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TileLayer.h"
 #include "platform/scenario/Install.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiButton.h"
@@ -36,6 +39,7 @@ void InstallPhysicsClasses() {
   RegisterClass<Rigidbody2D>("Rigidbody2D", [](ClassBuilder<Rigidbody2D>&) {});
   RegisterClass<BoxCollider2D>("BoxCollider2D", [](ClassBuilder<BoxCollider2D>&) {});
   RegisterClass<CapsuleCollider2D>("CapsuleCollider2D", [](ClassBuilder<CapsuleCollider2D>&) {});
+  RegisterClass<PathAgent>("PathAgent", PathAgent::Describe);
 }
 
 void InstallRenderClasses() {
@@ -53,6 +57,11 @@ void InstallRenderClasses() {
   });
   RegisterClass<Mesh>("Mesh", [](ClassBuilder<Mesh>& c) {
     c.Field("color", &Mesh::color).Field("size", &Mesh::size);
+  });
+  RegisterClass<TileLayer>("TileLayer", [](ClassBuilder<TileLayer>& c) {
+    c.Field("cellSize", &TileLayer::cellSize)
+        .Field("sortingOrder", &TileLayer::sortingOrder)
+        .Field("color", &TileLayer::color);
   });
   RegisterClass<Sprite>("Sprite", [](ClassBuilder<Sprite>& c) {
     c.Field("image", &Sprite::image)
@@ -91,6 +100,13 @@ void InstallUiClasses() {
   });
 }
 
+// The advert card's close button calls its control by name, as every button does.
+void InstallAdsClasses() {
+  RegisterClass<AdCardControl>("AdCardControl", [](ClassBuilder<AdCardControl>& c) {
+    c.Operation("Close", &AdCardControl::Close);
+  });
+}
+
 }  // namespace
 
 void InstallEngine() {
@@ -102,6 +118,7 @@ void InstallEngine() {
   InstallPhysicsClasses();
   InstallRenderClasses();
   InstallUiClasses();
+  InstallAdsClasses();
   InstallScenarioQueries();
 }
 

@@ -152,6 +152,30 @@ bool FieldTraits<TemplateRef>::Parse(std::string_view t, TemplateRef& out) {
   return true;
 }
 
+FieldValue FieldTraits<std::vector<TemplateRef>>::Read(const std::vector<TemplateRef>& list) {
+  std::string out;
+  for (TemplateRef t : list) {
+    if (!out.empty())
+      out += ' ';
+    out += t ? t->name : "none";
+  }
+  return out;
+}
+
+bool FieldTraits<std::vector<TemplateRef>>::Parse(std::string_view t,
+                                                  std::vector<TemplateRef>& out) {
+  std::istringstream in{std::string(t)};
+  std::vector<TemplateRef> list;
+  for (std::string name; in >> name;) {
+    TemplateRef ref = nullptr;
+    if (!FieldTraits<TemplateRef>::Parse(name, ref))
+      return false;
+    list.push_back(ref);
+  }
+  out = std::move(list);
+  return true;
+}
+
 ClassInfo& Registry::Add(const std::string& name, std::type_index type) {
   auto& slot = State().byName[name];
   if (!slot)

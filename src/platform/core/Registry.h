@@ -105,6 +105,14 @@ struct FieldTraits<TemplateRef> {
   static bool Parse(std::string_view t, TemplateRef& out);
 };
 
+/// A list of templates (an enemy's hurt sounds) reads as their names separated by spaces, "none"
+/// for an empty entry; a write with any unknown name changes nothing.
+template <>
+struct FieldTraits<std::vector<TemplateRef>> {
+  static FieldValue Read(const std::vector<TemplateRef>& list);
+  static bool Parse(std::string_view t, std::vector<TemplateRef>& out);
+};
+
 struct FieldAccess {
   bool classLevel = false;
   /// The field holds a template (TemplateRef): it reads as the template's name, "none" when empty.

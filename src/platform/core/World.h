@@ -21,6 +21,10 @@ namespace engine {
 /// One frame: queued events, service frame start, first frames, due physics steps (physics-step
 /// hooks, then each service's Step), frame hooks, services after frame hooks, routines whose
 /// wait has ended, drawing, due removals, then a requested scene load.
+///
+/// A held world (an advert covering the game) runs only the queued events, the services' frame
+/// start and drawing: no game time passes and no component, physics step, routine, removal or
+/// scene load runs until it is let go.
 class World {
  public:
   static constexpr double kPhysicsStep = 0.02;
@@ -61,6 +65,11 @@ class World {
   void Frame(double unscaledDt);
   /// Queues work for the start of the next frame (input, UI events, advert callbacks).
   void Post(std::function<void()> fn);
+
+  /// Holds the game still from the next frame on (true) or lets it go; the time scale is left
+  /// alone, and unscaled time keeps running.
+  void SetHeld(bool held) { held_ = held; }
+  bool Held() const { return held_; }
 
   float TimeScale() const { return timeScale_; }
   /// Scales frame time, physics time and routine waits; negative values and NaN are taken as 0.
@@ -117,6 +126,7 @@ class World {
   };
 
   void Create(Component& c);
+  void RunHeldFrame();
   void RunFirstFrames();
   void RunPhysics();
   void RunFrameHooks();
@@ -147,6 +157,7 @@ class World {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool dirty_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

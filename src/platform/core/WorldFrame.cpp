@@ -25,9 +25,13 @@ void World::Frame(double unscaledDt) {
   inFrame_ = true;
   ++frame_;
   unscaledDelta_ = unscaledDt;
+  realTime_ += unscaledDt;
+  if (held_) {
+    RunHeldFrame();
+    return;
+  }
   deltaTime_ = unscaledDt * timeScale_;
   time_ += deltaTime_;
-  realTime_ += unscaledDt;
 
   std::vector<std::function<void()>> posted;
   posted.swap(posted_);
@@ -56,6 +60,23 @@ void World::Frame(double unscaledDt) {
     sceneRequested_ = false;
     LoadSceneNow(requestedScene_);
   }
+}
+
+// Events still arrive (the advert's close control takes pointers) and the screen is drawn; the
+// game itself does not move. A scene load asked for meanwhile waits for the release.
+void World::RunHeldFrame() {
+  deltaTime_ = 0;
+  std::vector<std::function<void()>> posted;
+  posted.swap(posted_);
+  for (auto& fn : posted)
+    fn();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->FrameStart();
+  FlushServices();
+  for (size_t i = 0; i < services_.size(); ++i)
+    services_[i]->Draw();
+  FlushServices();
+  inFrame_ = false;
 }
 
 void World::RunFirstFrames() {

@@ -17,7 +17,7 @@ class CameraNoise : public Component {
 };
 
 /// A camera rig: it looks at its follow target (its own position without one), shaken by the
-/// CameraNoise on the same object when there is one.
+/// CameraNoise on the same object when there is one, and kept inside its bounds when it has them.
 class CameraRig : public Component {
  public:
   ObjectHandle follow;
@@ -25,8 +25,21 @@ class CameraRig : public Component {
 
   /// The rig's noise channel; null when the rig has none.
   CameraNoise* Noise() const { return Object().Get<CameraNoise>(); }
-  /// Where the rig looks at `time` seconds, shake included.
-  Vec2 ViewCentre(double time) const;
+  /// Keeps every view inside the world rectangle from `min` to `max` (corners in either order).
+  void SetBounds(Vec2 min, Vec2 max);
+  /// Lets the view go anywhere again.
+  void ClearBounds() { bounded_ = false; }
+  bool Bounded() const { return bounded_; }
+  Vec2 BoundsMin() const { return min_; }
+  Vec2 BoundsMax() const { return max_; }
+  /// Where the rig looks at `time` seconds, shake included, for a view `viewSize` world units
+  /// across: the whole view inside the bounds, and centred on them along an axis where they are
+  /// narrower than the view.
+  Vec2 ViewCentre(double time, Vec2 viewSize = {}) const;
+
+ private:
+  bool bounded_ = false;
+  Vec2 min_, max_;
 };
 
 /// The scene's camera: it shows `visibleHeight` world units top to bottom on any screen, and as
@@ -39,8 +52,12 @@ class Camera : public Component {
 
   /// The first enabled camera active in the scene; null when there is none.
   static Camera* Main(const World& world);
-  /// The centre of the view at `time` seconds (the rig's view, else the camera's position).
-  Vec2 ViewCentre(double time) const;
+  /// World units shown across and top to bottom on a screen of `screen` pixels; zero for a
+  /// screen with no height.
+  Vec2 ViewSize(Vec2 screen) const;
+  /// The centre of the view at `time` seconds on a screen of `screen` pixels: the rig's view
+  /// (bounded for that screen's view size), else the camera's position.
+  Vec2 ViewCentre(double time, Vec2 screen = {}) const;
   /// Screen pixels per world unit on a screen `screenHeight` pixels tall.
   float PixelsPerUnit(float screenHeight) const;
   /// A world point on a screen of `screen` pixels (origin top-left, y down), at `time`.

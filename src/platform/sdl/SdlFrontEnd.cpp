@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ads/AdCard.h"
 #include "platform/app/App.h"
 #include "platform/app/Platform.h"
 #include "platform/core/Log.h"
@@ -171,6 +172,11 @@ int Run(World& world, const AppOptions& opt) {
     SDL_Quit();
     return 1;
   }
+  // An advert's countdown keeps to the wall clock, even while the window is in the background.
+  AdCard::SetClock([] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  });
   int status = 0;
   {
     SdlSession session(world, window, renderer);

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Camera;
+class TileLayer;
 class Ui;
 
 /// Channel of a colour as the renderer takes it.
@@ -58,6 +60,9 @@ class SdlSession {
   void LoadArt();
   const ArtTexture* Art(std::string_view image) const;
   void DrawSprite(const SpriteDraw& s, Vec2 centre, float pixelsPerUnit, Vec2 screen);
+  // Tile layers (SdlTiles.cpp): the cells in view, through `camera` (none: centred on 0, 0).
+  void DrawTiles(const TileLayer& layer, const Camera* camera, Vec2 screen, double time,
+                 float pixelsPerUnit);
   void DrawUiItem(const UiDrawItem& item);
   void DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color);
   /// The pixel font's picture of a text in its box; null when the font is not loaded.

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/TileLayer.h"
 #include "platform/sdl/SdlInternal.h"
 #include "platform/ui/Ui.h"
 
@@ -95,7 +96,7 @@ void DrawMesh(SDL_Renderer* r, const Mesh& mesh, const View& view) {
 // One thing to draw in the world, with its place in the drawing order.
 struct WorldItem {
   int32_t order;
-  std::variant<const SpriteDraw*, const LineRenderer*, const Mesh*> what;
+  std::variant<const SpriteDraw*, const LineRenderer*, const Mesh*, const TileLayer*> what;
 };
 
 }  // namespace
@@ -128,9 +129,12 @@ void SdlSession::Draw() {
         items.push_back({line->sortingOrder, line});
       if (const auto* mesh = dynamic_cast<const Mesh*>(c.get()))
         items.push_back({mesh->sortingOrder, mesh});
+      if (const auto* tiles = dynamic_cast<const TileLayer*>(c.get()))
+        items.push_back({tiles->sortingOrder, tiles});
     }
   }
-  // Sprites arrive in their own order already; the stable sort slots lines and meshes among them.
+  // Sprites arrive in their own order already; the stable sort slots lines, meshes and tile
+  // layers among them.
   std::stable_sort(items.begin(), items.end(),
                    [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   for (const WorldItem& item : items) {
@@ -140,6 +144,8 @@ void SdlSession::Draw() {
       DrawLine(renderer_, **line, view);
     } else if (auto* mesh = std::get_if<const Mesh*>(&item.what)) {
       DrawMesh(renderer_, **mesh, view);
+    } else if (auto* tiles = std::get_if<const TileLayer*>(&item.what)) {
+      DrawTiles(**tiles, camera, screen, view.time, ppu);
     }
   }
   for (const UiDrawItem& item : GetUi().DrawList())

@@ -41,6 +41,11 @@ bool Shortcuts::Input(std::string_view input, bool down) {
       return true;
     down_.erase(it);
   }
+  // An advert over the game takes no keys; letting go of one still ends what it held.
+  if (down && world_.Held()) {
+    LogDebug("Shortcuts: the game is held; ", input, " ignored");
+    return true;
+  }
   if (action == InputMap::kWheelPrevious || action == InputMap::kWheelNext) {
     if (down)
       StepWheel(action == InputMap::kWheelNext ? 1 : -1);

@@ -15,7 +15,8 @@ class World;
 /// button by the same hit testing as a finger, pushes the on-screen joystick, steps through the
 /// wheel or calls an operation. Input told between frames acts at the start of the next one. The
 /// joystick takes keys and pad only while a finger could reach it (shown, on, uncovered) and no
-/// finger holds it; otherwise a push from keys lets go.
+/// finger holds it; otherwise a push from keys lets go. While the world is held (an advert over
+/// the game) presses do nothing; releases still let go.
 class Shortcuts : public Service {
  public:
   explicit Shortcuts(World& world) : world_(world) {}

@@ -23,7 +23,7 @@ void BuildSandboxArmas(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   Jugador jugador = CrearJugador(world, kInicioJugador, &stick);
   SeguirAlJugador(world, jugador.objeto);
   CrearTiendaArmas(world);

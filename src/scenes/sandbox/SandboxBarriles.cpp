@@ -96,7 +96,7 @@ void BuildSandboxBarriles(engine::World& world) {
   Lienzo l = AbrirEscena(world, {.esElMenu = true, .fondo = kFondo, .conSacudida = true});
   CrearElementosDeProgreso(l, {.monedas = true});
   engine::UiJoystick& stick = CrearHudArmas(l, true);
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   MuroInterior(world);
   Jugador jugador = CrearJugador(world, kJugadorAntes, &stick);
   SeguirAlJugador(world, jugador.objeto);

@@ -25,7 +25,7 @@ void Build(engine::World& world) {
   CrearTiendaSkins(world);
   CrearPantallaComputador(l);
   CrearFade(l);
-  CrearSuelo(world);
+  CrearSueloDePruebas(world);
   CrearComputadoras(world, kComputadoras);
 }
 

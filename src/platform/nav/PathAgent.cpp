@@ -1,0 +1,231 @@
+#include "platform/nav/PathAgent.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/nav/Navigation.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+struct Ajustes {
+  int anillos;    ///< Cells around a point searched for a walkable one (a target by a wall).
+  int adelante;   ///< Path cells looked along for the farthest one in straight reach.
+  float llegada;  ///< Share of a cell within which a waypoint counts as reached.
+  float chequeo;  ///< Seconds between headway checks.
+  float avance;   ///< Share of the distance it could cover below which it counts as stuck.
+  float holgura;  ///< World units added to two agents' radii before they steer apart.
+};
+constexpr Ajustes kAjustes{.anillos = 2,
+                           .adelante = 12,
+                           .llegada = 0.15f,
+                           .chequeo = 0.5f,
+                           .avance = 0.1f,
+                           .holgura = 0.1f};
+
+float Largo2(Vec2 v) {
+  return v.x * v.x + v.y * v.y;
+}
+
+Vec2 Limitar(Vec2 v, float maximo) {
+  const float l = v.Length();
+  return l > maximo && l > 0 ? v * (maximo / l) : v;
+}
+
+std::optional<GridCell> CeldaCaminable(const WalkableGrid& grid, Vec2 p, int anillos) {
+  const std::optional<GridCell> c = grid.CellAt(p);
+  if (c && grid.Walkable(*c))
+    return c;
+  return grid.NearestWalkable(p, anillos);
+}
+
+}  // namespace
+
+void PathAgent::Describe(ClassBuilder<PathAgent>& c) {
+  c.Field("target", &PathAgent::target)
+      .Field("maxSpeed", &PathAgent::maxSpeed)
+      .Field("radius", &PathAgent::radius)
+      .Field("stoppingDistance", &PathAgent::stoppingDistance)
+      .Field("separation", &PathAgent::separation)
+      .View<bool>(
+          "enabled", [](const PathAgent& a) { return a.Enabled(); },
+          [](PathAgent& a, bool on) { a.SetEnabled(on); })
+      .View<Vec2>(
+          "desiredVelocity", [](const PathAgent& a) { return a.desired_; },
+          [](PathAgent& a, Vec2 v) { a.desired_ = v; });
+}
+
+void PathAgent::OnCreate() {
+  body_ = Object().Get<Rigidbody2D>();
+  GetWorld().GetService<Navigation>().Register(*this);
+  checkPos_ = BodyPosition();
+}
+
+Vec2 PathAgent::BodyPosition() const {
+  if (const Rigidbody2D* rb = body_.Get())
+    return rb->Position();
+  return Object().Position().XY();
+}
+
+void PathAgent::OnEnabledChanged() {
+  if (!Enabled())
+    Stop();
+}
+
+void PathAgent::OnActiveChanged(bool activeInScene) {
+  if (!activeInScene)
+    Stop();
+}
+
+void PathAgent::Stop() {
+  desired_ = {};
+  waypoint_.reset();
+  goalCell_.reset();
+  ownCell_.reset();
+  direct_ = false;
+  if (Rigidbody2D* rb = body_.Get())
+    rb->SetVelocity({0, 0});
+}
+
+void PathAgent::OnPhysicsStep() {
+  Navigation& nav = GetWorld().GetService<Navigation>();
+  const auto inicio = std::chrono::steady_clock::now();
+  const Vec2 pos = BodyPosition();
+  const Vec2 seek = Seek(pos, nav);
+  nav.AddSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+  desired_ = maxSpeed > 0 ? Limitar(seek + Separate(pos, nav), maxSpeed) : Vec2{};
+  if (Rigidbody2D* rb = body_.Get()) {
+    rb->SetVelocity(desired_);
+  } else {
+    const float paso = static_cast<float>(World::kPhysicsStep);
+    Object().SetPosition(pos + desired_ * paso);
+  }
+}
+
+Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
+  const GameObject* t = target.Get();
+  if (!t || !t->ActiveInScene() || !grid || maxSpeed <= 0) {
+    Stop();
+    return {};
+  }
+  const Vec2 tp = t->Position().XY();
+  const std::optional<GridCell> goal = CeldaCaminable(*grid, tp, kAjustes.anillos);
+  const std::optional<GridCell> me = CeldaCaminable(*grid, pos, kAjustes.anillos);
+  if (!goal || !me) {
+    Stop();  // the target is off the map, or the agent is
+    return {};
+  }
+  if (Largo2(tp - pos) <= stoppingDistance * stoppingDistance) {
+    waypoint_.reset();
+    return {};
+  }
+
+  // No headway for a while (pushed against a wall or a crowd): the path counts as blocked.
+  sinceCheck_ += static_cast<float>(World::kPhysicsStep);
+  bool atascado = false;
+  if (sinceCheck_ >= kAjustes.chequeo) {
+    atascado = (pos - checkPos_).Length() < kAjustes.avance * maxSpeed * sinceCheck_;
+    stuckCount_ = atascado ? stuckCount_ + 1 : 0;
+    sinceCheck_ = 0;
+    checkPos_ = pos;
+  }
+  const bool llegado =
+      waypoint_ && !direct_ && (*waypoint_ - pos).Length() < kAjustes.llegada * grid->CellSize();
+  const bool otroPlan = !goalCell_ || !(*goalCell_ == *goal) || !ownCell_ || !(*ownCell_ == *me) ||
+                        planGrid_ != grid.get() || planVersion_ != grid->Version();
+  if (otroPlan || llegado || atascado || !waypoint_) {
+    // Stuck, it backs off to the middle of its cell rather than cutting a corner again; stuck
+    // once more (the middle is taken by another agent), it heads straight for the next cell.
+    if (!Replan(pos, tp, *me, *goal, nav, atascado ? 0 : kAjustes.adelante))
+      return {};
+    if (atascado && stuckCount_ % 2 == 0) {
+      if (const PathPlan* plan = nav.Plan(grid, *me, *goal)) {
+        const std::optional<GridCell> n = plan->Next(*me);
+        if (n && !(*n == *me))
+          waypoint_ = grid->Center(*n);
+      }
+    }
+  } else if (direct_) {
+    // Same cells as before: follow the target itself while it stays in straight reach.
+    if (grid->Clear(pos, tp, radius))
+      waypoint_ = tp;
+    else if (!Replan(pos, tp, *me, *goal, nav, kAjustes.adelante))
+      return {};
+  }
+  const Vec2 d = *waypoint_ - pos;
+  const float l = d.Length();
+  if (l <= 0)
+    return {};
+  // On the last stretch it slows so as to land on the target rather than overshoot it.
+  const float paso = static_cast<float>(World::kPhysicsStep);
+  const float rapidez = direct_ ? std::min(maxSpeed, l / paso) : maxSpeed;
+  return d * (rapidez / l);
+}
+
+bool PathAgent::Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navigation& nav,
+                       int lookahead) {
+  goalCell_ = goal;
+  ownCell_ = me;
+  planGrid_ = grid.get();
+  planVersion_ = grid->Version();
+  direct_ = false;
+  waypoint_.reset();
+  const PathPlan* plan = nav.Plan(grid, me, goal);
+  if (!plan)
+    return false;  // unreachable: stand still until something changes
+  // The farthest cell along the path in straight reach; the target itself past the goal cell.
+  GridCell c = me;
+  std::optional<GridCell> siguiente = plan->Next(c);
+  for (int i = 0; i < lookahead && siguiente; ++i) {
+    if (!grid->Clear(pos, grid->Center(*siguiente), radius))
+      break;
+    waypoint_ = grid->Center(*siguiente);
+    if (*siguiente == goal) {
+      if (grid->Clear(pos, goalPos, radius)) {
+        waypoint_ = goalPos;
+        direct_ = true;
+      }
+      break;
+    }
+    c = *siguiente;
+    siguiente = plan->Next(c);
+  }
+  if (!waypoint_) {
+    // Not even the next cell is in straight reach (the body is pressed against a corner): back
+    // to the middle of its own cell first, from where the way on is clear.
+    const Vec2 centro = grid->Center(me);
+    const std::optional<GridCell> n = plan->Next(me);
+    if ((centro - pos).Length() > kAjustes.llegada * grid->CellSize() || !n || *n == me)
+      waypoint_ = me == goal && !n ? goalPos : centro;
+    else
+      waypoint_ = grid->Center(*n);
+  }
+  return true;
+}
+
+Vec2 PathAgent::Separate(Vec2 pos, const Navigation& nav) const {
+  Vec2 empuje;
+  for (const Handle<PathAgent>& h : nav.Agents()) {
+    const PathAgent* otro = h.Get();
+    if (!otro || otro == this || !otro->Object().ActiveInScene())
+      continue;
+    const Vec2 d = pos - otro->BodyPosition();
+    const float cerca = radius + otro->radius + kAjustes.holgura;
+    const float l2 = Largo2(d);
+    if (l2 >= cerca * cerca)
+      continue;
+    const float l = std::sqrt(l2);
+    // Two agents on one spot part along a direction fixed by their order of creation.
+    const Vec2 dir = l > 0 ? d * (1.0f / l)
+                           : (CreationOrder() < otro->CreationOrder() ? Vec2{1, 0} : Vec2{-1, 0});
+    empuje = empuje + dir * ((1 - l / cerca) * separation * maxSpeed);
+  }
+  return empuje;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Pieces the three mini-game scenes share: the opening with the score text, the counting trigger
+// and its two panels; the obstacle templates; the player's body; the floors and walls.
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "scenes/SceneParts.h"
+
+namespace caza::escenas {
+
+/// A mini-game scene under construction: its canvas and its counting trigger "TriggerContador".
+struct MiniJuego {
+  Lienzo lienzo;
+  engine::GameObject& contador;
+};
+
+/// Where the counting trigger stands: every obstacle's path crosses it, left of the player.
+struct Franja {
+  engine::Vec2 centro;
+  engine::Vec2 tamano;
+};
+
+/// Opens a mini-game scene: the scene opening with the progress elements hidden, the score text
+/// "ContadorMiniJuegoSaltoText" ("0/30") with the hint `pista` under it, and the counting
+/// trigger over `franja`.
+MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja);
+/// Ends the scene after its own objects and controls: the counting trigger's completion panel
+/// (a motherboard, then a new level or the menu) and game-over panel (a new level or the menu),
+/// whose every control closes the mini-game first; then the fade, the level music and the
+/// interstitials that its way out checks.
+void TerminarMiniJuego(MiniJuego& m);
+
+/// How an obstacle looks and moves.
+struct Obstaculo {
+  const char* nombre;       ///< The template's name.
+  const char* imagen;       ///< Its art.
+  float velocidad;          ///< The PinchoScript's Velocidad before the spawner adds to it.
+  float escala;             ///< Of the whole object, collider included.
+  engine::Vec2 caja;        ///< The trigger box, unscaled.
+  engine::Vec2 centroCaja;  ///< The box's offset, unscaled.
+};
+/// An obstacle template travelling left: the sprite, the tag "Obstaculo", a trigger box and a
+/// PinchoScript with the mini-game's error sound; defined on first use.
+engine::TemplateRef PlantillaDeObstaculo(const Obstaculo& o);
+
+/// The mini-game player "Player" at `posicion`: tagged "Player", its sprite, box collider and
+/// a rigid body of `tipo` with `gravedad` as its gravity scale. Its component is the caller's.
+engine::GameObject& JugadorDeMiniJuego(engine::World& world, engine::Vec2 posicion,
+                                       engine::BodyType tipo, float gravedad);
+
+/// How a strip of tiles looks: `imagen` everywhere, or `borde` along its top row when set, drawn
+/// at `orden` among the sprites (behind the obstacles unless raised).
+struct Baldosas {
+  const char* imagen;
+  const char* borde = nullptr;
+  int32_t orden = -20;
+};
+/// A strip of tiles filling `franja`, one tile per world unit; with `solido` it is also a solid
+/// box tagged "Ground" on the layer "Ground".
+engine::GameObject& Tramo(engine::World& world, const char* nombre, Baldosas baldosas,
+                          Franja franja, bool solido);
+
+/// A spawn point named `nombre` at `posicion`.
+engine::GameObject& PuntoDeAparicion(engine::World& world, engine::GameObject& padre,
+                                     const char* nombre, engine::Vec2 posicion);
+
+}  // namespace caza::escenas
