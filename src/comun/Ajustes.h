@@ -14,7 +14,10 @@ struct AjustesDelJuego {
   std::string_view anuncioIntersticial;
   std::string_view idJuegoAndroid;  ///< the placement service's game identifiers
   std::string_view idJuegoIos;
-  bool anunciosDePrueba;  ///< the placement service shows test adverts only
+  bool anunciosDePrueba;            ///< the placement service shows test adverts only
+  std::string_view iconoDeVentana;  ///< the art shown as the window's icon
+  /// The narrowest window every screen still fits (a portrait phone's shape).
+  int anchoMinimoVentana, altoMinimoVentana;
 };
 
 inline constexpr AjustesDelJuego kAjustes{
@@ -25,6 +28,9 @@ inline constexpr AjustesDelJuego kAjustes{
     .idJuegoAndroid = "4410001",
     .idJuegoIos = "4410002",
     .anunciosDePrueba = true,
+    .iconoDeVentana = "window_icon",
+    .anchoMinimoVentana = 500,
+    .altoMinimoVentana = 720,
 };
 
 /// The physics layers, by index from 0.

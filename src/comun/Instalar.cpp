@@ -5,6 +5,8 @@
 
 #include "comun/Ajustes.h"
 #include "comun/CameraShake.h"
+#include "comun/DestelloDeGolpe.h"
+#include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Settings.h"
@@ -24,10 +26,15 @@ void InstalarComun() {
   s.androidGameId = std::string(kAjustes.idJuegoAndroid);
   s.iosGameId = std::string(kAjustes.idJuegoIos);
   s.adsTestMode = kAjustes.anunciosDePrueba;
+  s.windowIcon = std::string(kAjustes.iconoDeVentana);
+  s.minimumWindowWidth = kAjustes.anchoMinimoVentana;
+  s.minimumWindowHeight = kAjustes.altoMinimoVentana;
   engine::PhysicsLayers::SetStartingLayers(kCapasFisicas);
 
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
   engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);
+  engine::RegisterClass<DestelloDeGolpe>("DestelloDeGolpe", DestelloDeGolpe::Describe);
+  engine::RegisterClass<DestelloDeTexto>("DestelloDeTexto", DestelloDeTexto::Describe);
 }
 
 }  // namespace caza

@@ -5,6 +5,7 @@
 
 #include "platform/render/Animator.h"
 #include "scenes/SceneParts.h"
+#include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
@@ -65,6 +66,7 @@ Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
   lienzo->referenceSize = kReferencia;
   lienzo->artPixel = kPixelDeArte;
   auto* canvas = objeto.Add<CanvasScript>();
+  objeto.Add<AjustesScript>();
   return Lienzo{world, objeto, *canvas, sonidos};
 }
 

@@ -36,7 +36,7 @@ constexpr Disposicion kSitios{
     .iconoPlacas = {UiAnchor::Centre, {-110, 216}, {72, 72}},
     .placas = {UiAnchor::Centre, {70, 216}, {260, 104}},
     .instrucciones = {UiAnchor::Centre, {0, 318}, {1400, 84}},
-    .quitarAnuncios = {UiAnchor::Centre, {0, 72}, {960, 144}},
+    .quitarAnuncios = {UiAnchor::Centre, {-120, 72}, {720, 144}},
 };
 // The same on a narrow canvas (only the menu shows them all): the coins and the motherboard goal
 // under the title, the advert removal and the goal's words over the bottom row.

@@ -1,5 +1,6 @@
 // What a level adds for combat: the player, the weapon HUD and the two shops that unlock the
 // bought weapons and tint the player. The practice targets serve the weapon sandbox and the tests.
+#include "comun/DestelloDeGolpe.h"
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -16,8 +17,14 @@ struct Diana {
   engine::Vec2 caja;
   engine::Color color;
   int32_t orden;
+  const char* sonido;  ///< The hit sound's template...
+  const char* clip;    ///< ...and its clip.
 };
-constexpr Diana kDiana{{0.8f, 0.9f}, {1.0f, 0.85f, 0.45f, 1}, 1};
+constexpr Diana kDiana{.caja = {0.8f, 0.9f},
+                       .color = {1.0f, 0.85f, 0.45f, 1},
+                       .orden = 1,
+                       .sonido = "SonidoGolpeDiana",
+                       .clip = "enemy_hurt"};
 
 }  // namespace
 
@@ -32,6 +39,8 @@ void CrearDianas(engine::World& world, WeaponsScript& armas,
     Dibujo(o, "enemy/idle", kDiana.orden).color = kDiana.color;
     o.Add<engine::BoxCollider2D>()->SetSize(kDiana.caja);
     o.Add<DianaScript>()->ColorNormal = kDiana.color;
+    // A practice target has no hurt sound of its own: its flash brings one.
+    o.Add<DestelloDeGolpe>()->SonidoGolpe = PlantillaDeSonido(kDiana.sonido, kDiana.clip);
     armas.Enemigos.emplace_back(&o);
   }
 }

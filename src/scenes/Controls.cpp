@@ -1,9 +1,24 @@
 // Keyboard and gamepad bindings for moving and for the canvas buttons: each action presses the
 // first of its buttons that is on screen.
+#include <iterator>
+
 #include "platform/core/InputMap.h"
 #include "scenes/Instalar.h"
 
-// Resume comes first: while the pause panel shows, the key closes it; otherwise it pauses.
+namespace {
+
+// Back (Esc, a phone's back key, the pad's Start) closes the innermost panel open through that
+// panel's own close control, so each keeps its rules (the computer screen's cannot close while
+// it counts a hack); with none open, resume closes the pause panel, and otherwise it pauses.
+// The advert card's close control comes first: nothing else reacts while it shows.
+constexpr const char* kAtras[] = {
+    "AdCardClose",          "BotonCerrarAjustes",     "BotonAceptarRecompensa",
+    "BotonCancelarBorrado", "BotonCerrarTiendaArmas", "BotonCerrarTiendaSkins",
+    "BotonCerrarPC",        "BotonReanudar",          "BotonPausa",
+};
+
+}  // namespace
+
 void caza::escenas::InstalarControles() {
   using engine::InputMap;
   struct Tecla {
@@ -22,11 +37,16 @@ void caza::escenas::InstalarControles() {
       {"Down", InputMap::kStickDown},
       {"PadLeftStick", InputMap::kStick},
       {"Escape", "pause"},
+      {"AC Back", "pause"},
       {"PadStart", "pause"},
+      {engine::InputMap::kBackground, "background"},
       {"M", "mute"},
       {"E", "hack"},
   };
-  InputMap::Bind("pause", {"BotonReanudar", "BotonPausa"});
+  InputMap::Bind("pause", {std::begin(kAtras), std::end(kAtras)});
+  // Sent to the background in play, the game comes back paused with its panel open: the pause
+  // button is reachable only while the game runs with nothing over it.
+  InputMap::Bind("background", {"BotonPausa"});
   // The mute button shows only in the menu and the pause panel; elsewhere the key runs the
   // button's own action, so the flag, the sound and the button's text stay together.
   InputMap::Bind("mute", {"BotonSilenciar"});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/DestelloDeGolpe.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HurtPlayer.h"
 #include "platform/core/Library.h"
@@ -143,6 +144,7 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
   ec->PuedeCaminar = true;
   ec->HurtPlayer = e.FindChild("HurtPlayer");
   ec->PackCoins = &pack;
+  e.Add<DestelloDeGolpe>();  // the hit's flash; the hurt sound is the controller's own
   const std::string base = t.plantilla;
   ec->DeathSound = PlantillaDeSonido((base + "Muerte").c_str(), t.sonidoMuerte);
   for (size_t i = 0; i < t.sonidosHerida.size(); ++i) {

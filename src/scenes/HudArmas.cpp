@@ -7,6 +7,7 @@
 #include "platform/ui/UiButton.h"
 #include "ui/CanvasScript.h"
 #include "weapons/ArmasTabla.h"
+#include "weapons/CasillasDeArmas.h"
 #include "weapons/RuedaDeArmasScript.h"
 
 namespace caza::escenas {
@@ -45,17 +46,36 @@ constexpr Disposicion kSitios{
 };
 
 struct Rueda {
-  float paso;     ///< Reference pixels between slot centres.
-  float casilla;  ///< Slot size.
-  float icono;    ///< Weapon icon box (drawn at the art's size).
-  float resalte;  ///< Highlight ring size.
-  float candado;  ///< Lock icon box.
-  int porFila;    ///< Slots in a row of the narrow wheel.
+  float paso;         ///< Reference pixels between slot centres.
+  float casilla;      ///< Slot size.
+  float pixel;        ///< Reference pixels per art pixel inside a slot (icons, padlock, frame).
+  float candadoX;     ///< The padlock's art pixels across...
+  float candadoY;     ///< ...and down.
+  float resalteArte;  ///< The frame's art pixels across (it is square).
+  Sitio numero;       ///< The slot's number, in its top-left corner.
+  Sitio vacia;        ///< The "0" of an empty weapon, in its bottom-right corner.
+  float letraNumero, letraVacia;
+  int porFila;  ///< Slots in a row of the narrow wheel.
 };
-constexpr Rueda kRueda{156, 144, 144, 168, 144, 3};
+constexpr Rueda kRueda{.paso = 156,
+                       .casilla = 144,
+                       .pixel = kPixelDeArte,
+                       .candadoX = 12,
+                       .candadoY = 14,
+                       .resalteArte = 28,
+                       .numero = {UiAnchor::TopLeft, {6, 2}, {40, 40}},
+                       .vacia = {UiAnchor::BottomRight, {-6, -2}, {60, 44}},
+                       .letraNumero = 30,
+                       .letraVacia = 40,
+                       .porFila = 3};
 
 // The on-screen controls let the play show through where they cover it.
 constexpr engine::Color kControl{1, 1, 1, 0.8f};
+
+// The slot cues' colours: the number in the slot's corner, the "0" of an empty weapon.
+constexpr engine::Color kNumeroCasilla{1, 0.96f, 0.77f, 1};
+constexpr engine::Color kAvisoVacia{0.94f, 0.3f, 0.2f, 1};
+constexpr const char* kVacia = "0";
 
 struct Textos {
   const char* salud;
@@ -73,6 +93,7 @@ constexpr Letras kLetras{88, 66, 100};
 
 // The tint of a locked weapon slot; the buttons take the shared palette.
 constexpr engine::Color kBloqueado{0.35f, 0.35f, 0.4f, 1};
+constexpr engine::Color kNumeroBloqueado{0.62f, 0.62f, 0.68f, 1};
 
 engine::UiAction AlCanvasScript(Lienzo& l, const char* operacion, engine::Value arg = {}) {
   return {&l.objeto, "CanvasScript", operacion, arg};
@@ -95,38 +116,61 @@ void AdaptarCasilla(Lienzo& l, engine::UiElement& e, size_t i, float lado) {
   Adaptar(l, e, Centrado(CentroCasilla(i, false), lado), Centrado(CentroCasilla(i, true), lado));
 }
 
+engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::string& nombre,
+                        const std::string& texto, Sitio sitio, float letra, engine::Color color) {
+  engine::UiText& t = Texto(l, casilla, nombre, texto, sitio, letra);
+  t.color = color;
+  return t;
+}
+
 void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) {
   engine::GameObject& rueda = l.world.CreateObject("RuedaDeArmas", &controles);
   auto* panel = rueda.Add<engine::UiPanel>();
   Adaptar(l, *panel, kSitios.rueda, kSitios.ruedaEstrecha);
   auto* script = rueda.Add<RuedaDeArmasScript>();
+  auto* casillas = rueda.Add<CasillasDeArmas>();
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
     const Vec2 centro = CentroCasilla(i, false);
-    const std::string nombre = "Arma" + std::to_string(fila.numero);
+    const std::string numero = std::to_string(fila.numero);
+    const std::string nombre = "Arma" + numero;
     engine::UiButton& boton =
         Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), kControl, "weapon_slot");
     AdaptarCasilla(l, boton, i, kRueda.casilla);
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
-    Imagen(l, boton.Object(), nombre + "Icono", fila.icono, Centrado({}, kRueda.icono));
+    const Vec2 icono = fila.tamanoRueda * kRueda.pixel;
+    casillas->Iconos[i] = &Imagen(l, boton.Object(), nombre + "Icono", fila.iconoRueda,
+                                  {UiAnchor::Centre, {}, icono});
+    Esquina(l, boton.Object(), nombre + "Numero", numero, kRueda.numero, kRueda.letraNumero,
+            kNumeroCasilla);
+    engine::UiText& vacia = Esquina(l, boton.Object(), nombre + "Vacia", kVacia, kRueda.vacia,
+                                    kRueda.letraVacia, kAvisoVacia);
+    vacia.Object().SetActive(false);
+    casillas->Vacias[i] = &vacia;
     script->*fila.boton = &boton.Object();
 
-    // The ring is drawn over its slot and lets the taps through.
-    engine::UiImage& resalte =
-        Imagen(l, rueda, fila.resalte, "highlight", Centrado(centro, kRueda.resalte));
-    AdaptarCasilla(l, resalte, i, kRueda.resalte);
+    // The frame is drawn over its slot and lets the taps through.
+    engine::UiImage& resalte = Imagen(l, rueda, fila.resalte, "highlight",
+                                      Centrado(centro, kRueda.resalteArte * kRueda.pixel));
+    resalte.blocksPointer = false;
+    AdaptarCasilla(l, resalte, i, kRueda.resalteArte * kRueda.pixel);
     resalte.Object().SetActive(false);
     l.canvas.ImagenesDeArmas[i] = &resalte;
     if (!fila.bloqueo)
       continue;
     // Locked until the shop says otherwise: the button is hidden under its overlay, which takes
-    // the taps meant for it.
+    // the taps meant for it and only shakes its padlock (no sound: a refusal is silent).
     boton.Object().SetActive(desbloqueadas);
-    engine::UiImage& bloqueo = Imagen(l, rueda, nombre + "Bloqueada", "weapon_slot",
-                                      Centrado(centro, kRueda.casilla), kBloqueado);
-    bloqueo.blocksPointer = true;
+    engine::UiButton& bloqueo =
+        BotonBasico(l.world, rueda, nombre + "Bloqueada", Centrado(centro, kRueda.casilla),
+                    "weapon_slot", kBloqueado);
     AdaptarCasilla(l, bloqueo, i, kRueda.casilla);
-    Imagen(l, bloqueo.Object(), nombre + "Candado", "lock", Centrado({}, kRueda.candado));
+    bloqueo.OnClick({&rueda, "CasillasDeArmas", "SacudirCandado", fila.numero});
+    casillas->Candados[i] =
+        &Imagen(l, bloqueo.Object(), nombre + "Candado", "lock",
+                {UiAnchor::Centre, {}, Vec2{kRueda.candadoX, kRueda.candadoY} * kRueda.pixel});
+    Esquina(l, bloqueo.Object(), nombre + "NumeroBloqueada", numero, kRueda.numero,
+            kRueda.letraNumero, kNumeroBloqueado);
     bloqueo.Object().SetActive(!desbloqueadas);
     script->*fila.bloqueo = &bloqueo.Object();
   }

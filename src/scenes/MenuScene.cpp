@@ -5,6 +5,7 @@
 #include "scenes/AnunciosParts.h"
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
+#include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Tiendas.h"
@@ -35,6 +36,7 @@ struct Disposicion {
   Sitio aviso2;
   Sitio confirmar;
   Sitio cancelar;
+  Sitio ajustes, ajustesEstrecho;
 };
 constexpr Disposicion kSitios{
     .titulo = {UiAnchor::Top, {0, 24}, {720, 156}},
@@ -50,15 +52,17 @@ constexpr Disposicion kSitios{
     .silenciar = {UiAnchor::TopRight, {-240, 24}, {144, 144}},
     .silenciarEstrecho = {UiAnchor::TopRight, {-24, 204}, {144, 144}},
     .borrar = {UiAnchor::BottomLeft, {24, -24}, {420, 144}},
-    .borrarEstrecho = {UiAnchor::BottomLeft, {24, -24}, {339, 96}},
+    .borrarEstrecho = {UiAnchor::BottomLeft, {24, -24}, {226, 96}},
     .privacidad = {UiAnchor::BottomRight, {-24, -24}, {420, 144}},
-    .privacidadEstrecho = {UiAnchor::BottomRight, {-24, -24}, {339, 96}},
+    .privacidadEstrecho = {UiAnchor::BottomRight, {-24, -24}, {226, 96}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 620}},
     .pregunta = {UiAnchor::Top, {0, 36}, {600, 132}},
     .aviso1 = {UiAnchor::Top, {0, 180}, {600, 132}},
     .aviso2 = {UiAnchor::Top, {0, 324}, {600, 100}},
     .confirmar = {UiAnchor::BottomLeft, {24, -24}, {300, 144}},
     .cancelar = {UiAnchor::BottomRight, {-24, -24}, {300, 144}},
+    .ajustes = {UiAnchor::Centre, {456, 72}, {360, 144}},
+    .ajustesEstrecho = {UiAnchor::Bottom, {0, -24}, {226, 96}},
 };
 // The mute button's label: below it on a wide canvas, beside it on a narrow one.
 constexpr Sitio kEtiquetaSonido{UiAnchor::Bottom, {0, 102}, {320, 84}};
@@ -162,6 +166,7 @@ void BuildMenu(engine::World& world) {
     Adaptar(l, *b->Get<engine::UiButton>(), kSitios.armas, kSitios.armasEstrecho);
   if (auto* b = world.Find("BotonTiendaSkins"))
     Adaptar(l, *b->Get<engine::UiButton>(), kSitios.colores, kSitios.coloresEstrecho);
+  Adaptar(l, CrearAjustes(l, l.objeto, kSitios.ajustes), kSitios.ajustes, kSitios.ajustesEstrecho);
   CrearAnunciosDelMenu(l);
   CrearFade(l);
 

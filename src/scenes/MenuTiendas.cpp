@@ -4,6 +4,7 @@
 // picture). Both open from the menu and close back to it; the coin balance shows over them.
 #include <string>
 
+#include "comun/DestelloDeTexto.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Tiendas.h"
@@ -106,8 +107,8 @@ struct ArmaEnTienda {
   Vec2 arte;
 };
 constexpr ArmaEnTienda kArmasEnTienda[] = {
-    {1, "Revólver", {8, 12}},      {2, "Escopeta", {8, 18}},      {3, "Bazuca", {9, 20}},
-    {4, "Lanzagranadas", {8, 16}}, {5, "Ametralladora", {9, 18}},
+    {1, "Revólver", {6, 8}},       {2, "Escopeta", {6, 14}},      {3, "Bazuca", {6, 16}},
+    {4, "Lanzagranadas", {6, 11}}, {5, "Ametralladora", {6, 14}},
 };
 constexpr float kPixelesDeIcono = 10;
 
@@ -139,6 +140,7 @@ void Etiquetas(Lienzo& l, engine::GameObject& tarjeta, Sitio sitio, float letra,
                engine::ObjectHandle& valor, engine::ObjectHandle& compradoCampo) {
   engine::UiText& v = Texto(l, tarjeta, nombreValor, Precio(precio), sitio, letra);
   v.color = kColores.precio;
+  v.Object().Add<DestelloDeTexto>();  // blinks when the shop refuses the purchase
   engine::UiText& c = Texto(l, tarjeta, nombreComprado, comprado, sitio, letra);
   c.color = kColores.comprado;
   v.Object().SetActive(precio != 0);

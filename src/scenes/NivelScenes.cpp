@@ -14,6 +14,7 @@
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/Mapa.h"
+#include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PropsNivel.h"
 #include "scenes/SceneParts.h"
@@ -33,14 +34,16 @@ struct Disposicion {
   Sitio reanudar;
   Sitio menu;
   Sitio silenciar;
+  Sitio ajustes;
 };
 constexpr Disposicion kSitios{
     .pausa = {UiAnchor::TopRight, {-24, 24}, {144, 144}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {672, 800}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 960}},
     .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
-    .reanudar = {UiAnchor::Top, {0, 192}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 360}, {528, 144}},
+    .reanudar = {UiAnchor::Top, {0, 180}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 340}, {528, 144}},
     .silenciar = {UiAnchor::Bottom, {0, -120}, {144, 144}},
+    .ajustes = {UiAnchor::Top, {0, 500}, {528, 144}},
 };
 
 struct Textos {
@@ -69,6 +72,7 @@ void Pausa(Lienzo& l) {
   AlCanvas(l, Boton(l, ventana, "BotonMenu", kTextos.menu, kSitios.menu, kPaleta.neutro),
            "VolverAlMenu");
   BotonSilenciar(l, ventana, kSitios.silenciar);
+  CrearAjustes(l, ventana, kSitios.ajustes);
 }
 
 // The kinds of a level's enemies, in the order of their places, over and over: the first two

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "comun/DestelloDeGolpe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -16,6 +17,7 @@
 #include "player/SkinSigueCuerpo.h"
 #include "scenes/ArmasAnimaciones.h"
 #include "weapons/ArmasTabla.h"
+#include "weapons/MarcaObjetivo.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {
@@ -38,9 +40,9 @@ constexpr Ajustes kAjustes{5.0f,         12.0f,          7.0f, 15.0f,        {0.
                            {0.5f, 0.8f}, {0.75f, 0.75f}, 0.7f, {0, -0.1f, 0}};
 
 struct Orden {
-  int32_t cuerpo, skin, arma, cuchillo;
+  int32_t cuerpo, skin, arma, cuchillo, marca;
 };
-constexpr Orden kOrden{2, 3, 4, 4};
+constexpr Orden kOrden{2, 3, 4, 4, 6};
 
 struct Sonidos {
   const char* plantillaCuchillo;
@@ -83,6 +85,7 @@ WeaponsScript& Armas(engine::World& world, engine::GameObject& jugador, engine::
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
     engine::GameObject& arma = world.CreateObject(fila.arma, &padre);
+    arma.SetLocalPosition({fila.agarre.x, fila.agarre.y, 0});
     Dibujo(arma, fila.imagen, kOrden.arma);
     engine::GameObject& boca = world.CreateObject(fila.firePoint, &arma);
     boca.SetLocalPosition({0, fila.boca, 0});
@@ -112,6 +115,13 @@ void ConfigurarCapasDeCombate() {
     PhysicsLayers::SetCollides(soloJugador, capa, capa == jugador);
 }
 
+// Made after the weapons, so it reads the target their frame step holds (MarcaObjetivo).
+void MarcaDeObjetivo(engine::World& world) {
+  engine::GameObject& marca = world.CreateObject("MarcaObjetivo");
+  Dibujo(marca, "lock_on", kOrden.marca).visible = false;
+  marca.Add<MarcaObjetivo>();
+}
+
 Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick,
                      bool conArmas) {
   ConfigurarCapasDeCombate();
@@ -139,6 +149,8 @@ Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* jo
   Caja(herida, kAjustes.herida, true);
 
   WeaponsScript* armas = conArmas ? &Armas(world, jugador, skins) : nullptr;
+  auto* destello = jugador.Add<DestelloDeGolpe>();
+  destello->Sprites = {&cuerpo, skins.Get<engine::Sprite>()};
 
   auto* pc = jugador.Add<PlayerController>();
   pc->speed = kAjustes.speed;
@@ -150,6 +162,8 @@ Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* jo
   pc->Cuchillo1 = &Cuchillo(world, jugador, "Cuchillo1", 1);
   pc->Cuchillo2 = &Cuchillo(world, jugador, "Cuchillo2", -1);
   pc->SonidoCuchillo = PlantillaDeSonido(kSonidos.plantillaCuchillo, kSonidos.clipCuchillo);
+  if (armas)
+    MarcaDeObjetivo(world);
   return {jugador, *pc, armas};
 }
 

@@ -14,13 +14,19 @@ namespace caza::escenas {
 namespace {
 
 struct AjustesCamara {
-  float altoVisible;    ///< World units shown top to bottom.
+  float altoVisible;    ///< World units aimed at top to bottom: the player (one unit) is a tenth.
+  int pixelesArte;      ///< Art pixels per world unit; the view snaps to whole screen pixels each.
   float duracion;       ///< ShakeDur, seconds.
   float amplitud;       ///< ShakeAmpli.
   float amplitudExplo;  ///< ShakeAmpliExplo.
   float frecuencia;     ///< ShakeFreq.
 };
-constexpr AjustesCamara kCamara{12.0f, 0.2f, 6.0f, 13.0f, 1.5f};
+constexpr AjustesCamara kCamara{.altoVisible = 10.0f,
+                                .pixelesArte = 16,
+                                .duracion = 0.2f,
+                                .amplitud = 6.0f,
+                                .amplitudExplo = 13.0f,
+                                .frecuencia = 1.5f};
 
 struct Musica {
   const char* objeto;
@@ -64,6 +70,7 @@ engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool 
   engine::GameObject& objeto = world.CreateObject("MainCamera");
   auto* camara = objeto.Add<engine::Camera>();
   camara->visibleHeight = kCamara.altoVisible;
+  camara->artPixelsPerUnit = kCamara.pixelesArte;
   camara->background = fondo;
   if (!conSacudida)
     return objeto;

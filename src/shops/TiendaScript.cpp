@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
 #include "platform/app/Platform.h"
 #include "platform/core/GameObject.h"
@@ -81,6 +82,7 @@ void TiendaScript::ComprarArma(int32_t NumeroDeSkin) {
     return;
   if (gm->MonedasVisibles < fila->precio) {
     SoundManager::Reproducir(&SoundManager::SonidoError);
+    DestelloDeTexto::En((this->*articulo->valor).Get());
     return;
   }
   SoundManager::Reproducir(&SoundManager::SonidoKaching);

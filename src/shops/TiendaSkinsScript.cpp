@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -76,6 +77,7 @@ void TiendaSkinsScript::ComprarSkin(int32_t NumeroDeSkin) {
     if (gm && Guardado()) {
       if (gm->MonedasVisibles < skin->precio) {
         SoundManager::Reproducir(&SoundManager::SonidoError);
+        DestelloDeTexto::En((this->*skin->valor).Get());
       } else {
         SoundManager::Reproducir(&SoundManager::SonidoKaching);
         gm->Object().Send(kMensajePago, engine::Value(skin->precio));

@@ -35,12 +35,18 @@ class DisposicionAdaptable : public engine::Component {
   bool Estrecho() const;
   /// Sets every element to the place for the canvas's shape now.
   void Aplicar();
+  /// The HUD was mirrored left to right (the left-handed layout, told by EspejarHud): the
+  /// elements it mirrors, those right under the canvas or under `controles`, take their places
+  /// mirrored from now on, until it is mirrored back.
+  void Espejado(engine::GameObject* controles);
 
  protected:
   void OnFrame() override;
 
  private:
   int aplicado_ = -1;  // -1 none yet, 0 wide, 1 narrow
+  bool espejado_ = false;
+  engine::ObjectHandle controles_;
 };
 
 }  // namespace caza

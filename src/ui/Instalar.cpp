@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Registry.h"
+#include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
@@ -21,6 +22,7 @@ void InstalarUi() {
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeComputador);
   engine::RegisterClass<DisposicionAdaptable>("DisposicionAdaptable",
                                               DisposicionAdaptable::Describe);
+  engine::RegisterClass<AjustesScript>("AjustesScript", AjustesScript::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);

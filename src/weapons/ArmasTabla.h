@@ -38,14 +38,22 @@ struct ArmaFila {
   float intervalo;          ///< Seconds between shots.
   const char* imagen;       ///< The weapon's art in hand.
   float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
+  engine::Vec2 agarre;      ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
   DisparoFila disparo;
-  const char* icono;  ///< The wheel slot's icon.
+  const char* icono;         ///< The weapon's upright art, as the shop shows it.
+  const char* iconoRueda;    ///< The wheel slot's icon, drawn side-on.
+  engine::Vec2 tamanoRueda;  ///< That icon's size in art pixels.
   engine::ObjectHandle RuedaDeArmasScript::*boton;
   engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.
   const char* seleccion;                              ///< The canvas's class-level selection flag.
   bool seleccionadaAlInicio;
   const char* resalte;  ///< The canvas's highlight image.
 };
+
+// Where the weapons are held, from WeaponsPadre: at the hands, or the bazooka on the shoulder,
+// clear of the face.
+inline constexpr engine::Vec2 kMano{0, -0.08f};
+inline constexpr engine::Vec2 kHombro{0, 0.05f};
 
 inline constexpr std::array<ArmaFila, 5> kArmas{{
     {.numero = 1,
@@ -62,7 +70,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .recargaPorCaja = 10,
      .intervalo = 0.25f,
      .imagen = "revolver",
-     .boca = 0.5625f,
+     .boca = 0.375f,
+     .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Bala,
                  .arte = "bullet",
                  .caja = {0.45f, 0.2f},
@@ -71,6 +80,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .sonido = "SonidoRevolver",
                  .clip = "revolver"},
      .icono = "revolver",
+     .iconoRueda = "wheel_revolver",
+     .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma1,
      .bloqueo = nullptr,
      .seleccion = "Arma1RevolverSeleccionada",
@@ -90,7 +101,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .recargaPorCaja = 10,
      .intervalo = 0.4f,
      .imagen = "shotgun",
-     .boca = 0.6875f,
+     .boca = 0.5f,
+     .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Escopeta,
                  .arte = "",
                  .caja = {0.5f, 0.6f},
@@ -99,6 +111,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .sonido = "SonidoEscopeta",
                  .clip = "escopeta"},
      .icono = "shotgun",
+     .iconoRueda = "wheel_shotgun",
+     .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma2,
      .bloqueo = &RuedaDeArmasScript::Arma2Bloqueada,
      .seleccion = "Arma2EscopetaSeleccionada",
@@ -118,7 +132,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .recargaPorCaja = 5,
      .intervalo = 0.7f,
      .imagen = "bazooka",
-     .boca = 0.6875f,
+     .boca = 0.5625f,
+     .agarre = kHombro,
      .disparo = {.tipo = TipoProyectil::Cohete,
                  .arte = "rocket",
                  .caja = {0.8f, 0.35f},
@@ -127,6 +142,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .sonido = "SonidoBazooka",
                  .clip = "bazooka"},
      .icono = "bazooka",
+     .iconoRueda = "wheel_bazooka",
+     .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma3,
      .bloqueo = &RuedaDeArmasScript::Arma3Bloqueada,
      .seleccion = "Arma3BazookaSeleccionada",
@@ -146,7 +163,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .recargaPorCaja = 5,
      .intervalo = 0.7f,
      .imagen = "grenade_launcher",
-     .boca = 0.625f,
+     .boca = 0.4375f,
+     .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Granada,
                  .arte = "grenade",
                  .caja = {0.35f, 0.35f},
@@ -155,6 +173,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .sonido = "SonidoGrenadeLuncher",
                  .clip = "grenade_launcher"},
      .icono = "grenade_launcher",
+     .iconoRueda = "wheel_grenade_launcher",
+     .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma4,
      .bloqueo = &RuedaDeArmasScript::Arma4Bloqueada,
      .seleccion = "Arma4GrenadeLuncherSeleccionada",
@@ -174,7 +194,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .recargaPorCaja = 50,
      .intervalo = 0.1f,
      .imagen = "machinegun",
-     .boca = 0.6875f,
+     .boca = 0.5625f,
+     .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Bala,
                  .arte = "bullet",
                  .caja = {0.45f, 0.2f},
@@ -183,6 +204,8 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .sonido = "SonidoMachinegun",
                  .clip = "machinegun"},
      .icono = "machinegun",
+     .iconoRueda = "wheel_machinegun",
+     .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma5,
      .bloqueo = &RuedaDeArmasScript::Arma5Bloqueada,
      .seleccion = "Arma5MachinegunSeleccionada",

@@ -4,8 +4,10 @@
 
 #include "platform/core/Registry.h"
 #include "weapons/ArmasTabla.h"
+#include "weapons/CasillasDeArmas.h"
 #include "weapons/EnemyBulletScript.h"
 #include "weapons/ExplosionScript.h"
+#include "weapons/MarcaObjetivo.h"
 #include "weapons/RuedaDeArmasScript.h"
 #include "weapons/WeaponsScript.h"
 
@@ -22,6 +24,8 @@ void InstalarArmas() {
   engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
   engine::RegisterClass<RuedaDeArmasScript>("RuedaDeArmasScript", RuedaDeArmasScript::Describe);
   engine::RegisterClass<WeaponsScript>("WeaponsScript", WeaponsScript::Describe);
+  engine::RegisterClass<MarcaObjetivo>("MarcaObjetivo", MarcaObjetivo::Describe);
+  engine::RegisterClass<CasillasDeArmas>("CasillasDeArmas", CasillasDeArmas::Describe);
 }
 
 }  // namespace caza

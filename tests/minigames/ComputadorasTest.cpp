@@ -227,9 +227,11 @@ TEST_F(ComputadorasTest, ThreeComputersHackedThroughTheButtonsLeadToTheNextMiniG
     std::ostringstream guion;
     guion << "teleport Player " << p.x << " " << p.y << "\nframes 3\n"
           << "expect active BotonHackear true\nclick BotonHackear\nexpect timescale 0\n"
-          // The screen covers the pause button: the pause key cannot open its panel under it.
-          << "key Escape\nexpect active PanelPausa false\n"
-          << "click BotonHack\nexpect active BotonHackear false\nwait 1.1\n"
+          << "click BotonHack\nexpect active BotonHackear false\n"
+          // The screen covers the pause button: the pause key cannot open its panel under it
+          // (nor close the screen while the hack is being counted).
+          << "key Escape\nexpect active PanelPausa false\nexpect active Computador true\n"
+          << "wait 1.1\n"
           << "expect text ComputadorasHackeadasTextGUI " << i + 1 << "/3\n";
     ASSERT_EQ(engine::Scenario::Run("nivel", guion.str(), *world_), 0) << guion.str();
     if (i + 1 < encendidas.size()) {

@@ -131,6 +131,23 @@ TEST_F(AudioTest, SourceStartingInactivePlaysWhenFirstActivatedOnly) {
   EXPECT_EQ(audio.TimesStarted("prueba_error"), 1);
 }
 
+// The player's levels are held to 0..1, a bad one is refused, and a backend plugged in later (the
+// window's mixer) starts from them.
+TEST_F(AudioTest, VolumesAreHeldInRangeAndReachEveryBackend) {
+  audio.SetVolumes(0.4f, 1.5f);
+  EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(audio.EffectsVolume(), 1.0f);
+  audio.SetVolumes(std::nanf(""), -2.0f);
+  EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(audio.EffectsVolume(), 0.0f);
+  ASSERT_NE(audio.Recording(), nullptr);
+  EXPECT_FLOAT_EQ(audio.Recording()->musicVolume, 0.4f);
+
+  audio.SetBackend(std::make_unique<RecordingAudioBackend>());
+  EXPECT_FLOAT_EQ(audio.Recording()->musicVolume, 0.4f);
+  EXPECT_FLOAT_EQ(audio.Recording()->effectsVolume, 0.0f);
+}
+
 TEST_F(AudioTest, UnknownClipsTakeTheDefaultLengthAndBadLengthsAreRefused) {
   EXPECT_DOUBLE_EQ(Audio::ClipLength("prueba_nunca_definido"), Audio::kDefaultClipSeconds);
   Audio::DefineClip("prueba_mala", -1);

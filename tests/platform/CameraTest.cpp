@@ -101,3 +101,38 @@ TEST(Camera, ABoundedRigNeverShowsOutsideItsBoundsShakeIncluded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world's pixel art at one whole scale per screen: the nearest whole number of screen pixels
+// per art pixel for the height aimed at, never below one.
+TEST(Camera, PixelArtSnapsToTheNearestWholeScalePerScreen) {
+  struct Caso {
+    float alto, vista;
+    int arte;
+    float esperado;
+  };
+  const Caso casos[] = {
+      {720, 10, 16, 80},    // 4.5 art pixels rounds up to 5
+      {1080, 10, 16, 112},  // 6.75 → 7
+      {768, 10, 16, 80},    // 4.8 → 5
+      {700, 10, 16, 64},    // 4.375 → 4
+      {100, 10, 16, 16},    // under one: kept at one
+      {720, 10, 0, 72},     // no art density: the plain view
+      {0, 10, 16, 0},       // no screen: nothing to snap
+  };
+  for (const Caso& c : casos) {
+    EXPECT_FLOAT_EQ(engine::PixelArtPixelsPerUnit(c.alto, c.vista, c.arte), c.esperado)
+        << c.alto << " px, " << c.arte << " art px";
+  }
+  engine::World world;
+  auto* camera = world.CreateObject("MainCamera").Add<engine::Camera>();
+  camera->visibleHeight = 10;
+  camera->artPixelsPerUnit = 16;
+  EXPECT_FLOAT_EQ(camera->PixelsPerUnit(720), 80);
+  // A screen point maps back through the same scale.
+  const engine::Vec2 p = camera->ScreenToWorld({640 + 80, 360}, {1280, 720}, 0);
+  EXPECT_FLOAT_EQ(p.x, 1);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/assets/Limiter.h"
 #include "platform/assets/Music.h"
 #include "platform/assets/Synth.h"
 #include "platform/assets/Wav.h"
@@ -109,12 +110,15 @@ TEST(SynthTest, RenderingIsDeterministicAndSeedsMatter) {
   EXPECT_NE(Render("wave noise\nseed 1\n").samples, Render("wave noise\nseed 2\n").samples);
 }
 
-TEST(SynthTest, LoudLayersClipInsteadOfWrapping) {
+// Two full layers add up to twice full scale: turned down to the limiter's ceiling, neither
+// wrapped round nor clipped.
+TEST(SynthTest, LoudLayersAreLimitedInsteadOfWrapping) {
   Pcm pcm = Render(
       "volume 1\nfreq 50\nsustain 0.05\ndecay 0\nlayer\nvolume 1\nfreq 50\nsustain 0.05\ndecay "
       "0\n");
+  const int ceiling = static_cast<int>(std::lround(Limiter::kCeiling * 32767));
   for (int16_t sample : pcm.samples)
-    ASSERT_EQ(std::abs(static_cast<int>(sample)), 32767);
+    ASSERT_EQ(std::abs(static_cast<int>(sample)), ceiling);
 }
 
 TEST(SynthTest, HandBuiltVoicesThatMakeNoSenseAddNothing) {

@@ -296,6 +296,61 @@ TEST_F(UiFixture, JoystickDeadZoneLimitsAndRelease) {
   EXPECT_EQ(stick.Vertical(), 0.0f);
 }
 
+// A floating stick starts where the finger lands anywhere in its catch area (here the left half,
+// an element of the stick's own object), under the buttons laid over it; a fixed stick reads the
+// same press as a push from its centre.
+TEST_F(UiFixture, AFloatingStickStartsWhereTheFingerLands) {
+  UiJoystick& stick = Stick();
+  auto* zona = stick.Object().Add<UiPanel>();
+  zona->anchorMin = {0, 0};
+  zona->anchorMax = {0.5f, 1};
+  zona->size = {};
+  zona->blocksPointer = true;
+  UiButton& knife = Button("Cuchillo", UiAnchor::TopLeft, {50, 50});
+  stick.floating = true;
+  struct Caso {
+    const char* what;
+    bool floating;
+    Vec2 press, move;
+    Vec2 origin;  // from the area's centre (300, 780)
+    float h, v;   // after the move
+  };
+  const std::vector<Caso> casos = {
+      {"floating, far from the stick", true, {700, 300}, {800, 300}, {400, -480}, 0.5f, 0},
+      {"floating, on the stick's own area", true, {350, 800}, {350, 700}, {50, 20}, 0, 0.5f},
+      {"fixed, on its area", false, {350, 780}, {350, 780}, {0, 0}, 0.25f, 0},
+  };
+  for (const Caso& c : casos) {
+    stick.floating = c.floating;
+    ui.PointerDown(1, c.press.x, c.press.y);
+    Frame();
+    EXPECT_EQ(stick.Origin(), c.origin) << c.what;
+    EXPECT_EQ(stick.Horizontal(), c.floating ? 0.0f : 0.25f) << c.what << ": the landing pushes";
+    ui.PointerMove(1, c.move.x, c.move.y);
+    Frame();
+    EXPECT_FLOAT_EQ(stick.Horizontal(), c.h) << c.what;
+    EXPECT_FLOAT_EQ(stick.Vertical(), c.v) << c.what;
+    // Base and thumb are drawn where the stick now sits.
+    for (const UiDrawItem& item : ui.DrawList()) {
+      if (item.element == &stick) {
+        EXPECT_EQ(item.rect.Centre(), (Vec2{300, 780} + c.origin)) << c.what;
+      }
+    }
+    ui.PointerUp(1, c.move.x, c.move.y);
+    Frame();
+    EXPECT_EQ(stick.Origin(), (Vec2{})) << c.what << ": back at rest";
+  }
+  // The button over the area keeps its presses; the other half is not the stick's.
+  stick.floating = true;
+  const Vec2 k = Centre(knife);
+  ui.PointerDown(1, k.x, k.y);
+  ui.PointerUp(1, k.x, k.y);
+  ui.PointerDown(2, 1500, 500);
+  Frame();
+  EXPECT_EQ(counts->clic, 1);
+  EXPECT_FALSE(stick.Held());
+}
+
 // Hidden, under a hidden parent or switched off, the stick lets go of a push and takes no other
 // until it shows again; the scripted driver cannot reach it either.
 TEST_F(UiFixture, AJoystickThatCannotBeSeenLetsGoAndTakesNoInput) {

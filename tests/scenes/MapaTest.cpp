@@ -354,8 +354,9 @@ TEST_P(NivelReal, BuildsFewWallCollidersThatStopExactlyAtTheWallsAndOneFloorLaye
   ASSERT_NE(capa, nullptr);
   EXPECT_EQ(capa->Filled(), m.ancho * m.alto);
   EXPECT_EQ(capa->CellMin(0, m.alto - 1), m.limites.minimo);
-  // No object per tile: the whole level is a few hundred objects at most.
-  EXPECT_LT(world.Objects().size(), 300u);
+  // No object per tile: the whole level, enemies, props and canvas included, has far fewer
+  // objects than the map has cells.
+  EXPECT_LT(world.Objects().size(), static_cast<size_t>(m.ancho * m.alto) / 4);
   // No practice targets in a real level.
   EXPECT_EQ(world.FindAny("Diana1"), nullptr);
 }

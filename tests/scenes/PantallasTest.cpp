@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
+#include "ui/EspejoHud.h"
 
 namespace caza {
 namespace {
@@ -44,6 +45,8 @@ constexpr Vista kVistas[] = {
     {"Nivel1", "PanelGameOver"},
     {"Nivel1", "Computador"},
     {"Menu", "PanelRecompensa"},
+    {"Menu", "PanelAjustes"},
+    {"Nivel1", "PanelAjustes"},
     {"MiniJuego1", nullptr},
     {"MiniJuego2", nullptr},
     {"MiniJuego3", nullptr},
@@ -228,6 +231,30 @@ TEST_F(PantallasTest, EveryGameTextHasItsGlyphs) {
     }
   }
   EXPECT_GT(meta, 0) << "the motherboard goal message was not written";
+}
+
+// The left-handed layout mirrors the HUD where the layout put it; a change of shape moves the
+// controls to their places for the new shape, still mirrored.
+TEST_F(PantallasTest, TheLeftHandedHudStaysMirroredAcrossAChangeOfShape) {
+  engine::World& w = Cargar("Nivel1");
+  Dibujar(kTelefono);
+  auto* canvas = w.FindAny("Canvas");
+  EspejarHud(*canvas, w.FindAny("Controles"));
+  auto centro = [&](const char* nombre) {
+    const auto* e = w.FindAny(nombre)->Get<engine::UiElement>();
+    return w.GetService<engine::Ui>().ScreenRect(*e).Centre();
+  };
+  constexpr Vec2 kEstrecha{500, 720};
+  for (Vec2 pantalla : {kEstrecha, kTelefono}) {
+    Dibujar(pantalla);
+    // Joystick on the right, fire button on the left, the wheel's first slot on the right half.
+    EXPECT_GT(centro("Joystick").x, pantalla.x / 2) << pantalla.x;
+    EXPECT_LT(centro("BotonDisparar").x, pantalla.x / 2) << pantalla.x;
+    EXPECT_EQ(w.FindAny("MunicionText")->Get<engine::UiText>()->align, engine::UiAlign::Left);
+    if (pantalla.x == kEstrecha.x) {
+      EXPECT_GT(centro("RuedaDeArmas").x, pantalla.x / 2);
+    }
+  }
 }
 
 }  // namespace

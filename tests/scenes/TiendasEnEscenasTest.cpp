@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "ProcesoNuevo.h"
+#include "comun/DestelloDeTexto.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Library.h"
 #include "platform/core/World.h"
+#include "platform/ui/UiElement.h"
 #include "player/PlayerController.h"
 #include "progress/CargarYGuardarTienda.h"
 #include "progress/CargarYGuardarTiendaSkins.h"
@@ -130,6 +133,34 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   EXPECT_NE(armas->ValorSkin1.Get(), skins->ValorSkin1.Get());
   EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->ValorSkin1.Get());
   EXPECT_TRUE(w.FindAny("PanelTiendaSkins")->FindChild("ValorSkin1") == skins->ValorSkin1.Get());
+}
+
+// A refused purchase: beside the error sound, the price label blinks in the warning colour and
+// comes back to its own; the coins and the locks stay.
+TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItWas) {
+  World& w = Cargar(std::string(kEscenaMenu));
+  TiendaScript* armas = TiendaScript::tiendaScript.Get();
+  TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
+  ASSERT_TRUE(armas && skins);
+  engine::UiText& arma = *armas->ValorArma5->Get<engine::UiText>();
+  engine::UiText& skin = *(skins->*kSkins[4].valor)->Get<engine::UiText>();
+  const engine::Color propio = arma.color;
+  armas->ComprarArma(5);  // the panel closed: nothing to see, only the sound
+  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 0);
+  w.FindAny("PanelTiendaArmas")->SetActive(true);
+  w.FindAny("PanelTiendaSkins")->SetActive(true);
+  w.Frame(kFrame);
+  armas->ComprarArma(5);
+  skins->ComprarSkin(kSkins[4].numero);
+  w.Frame(kFrame);
+  EXPECT_NE(arma.color, propio) << "blinking";
+  EXPECT_NE(skin.color, propio);
+  EXPECT_EQ(w.GetService<engine::Audio>().TimesStarted("error"), 3);
+  for (int i = 0; i < 60; ++i)
+    w.Frame(kFrame);
+  EXPECT_EQ(arma.color, propio) << "back to its own colour";
+  EXPECT_FALSE(TiendaScript::Arma5Comprada);
+  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 1);
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ void InstallRenderClasses() {
   });
   RegisterClass<CameraRig>(
       "CameraRig", [](ClassBuilder<CameraRig>& c) { c.Field("follow", &CameraRig::follow); });
-  RegisterClass<Camera>(
-      "Camera", [](ClassBuilder<Camera>& c) { c.Field("visibleHeight", &Camera::visibleHeight); });
+  RegisterClass<Camera>("Camera", [](ClassBuilder<Camera>& c) {
+    c.Field("visibleHeight", &Camera::visibleHeight)
+        .Field("artPixelsPerUnit", &Camera::artPixelsPerUnit);
+  });
   RegisterClass<LineRenderer>("LineRenderer", [](ClassBuilder<LineRenderer>& c) {
     c.Field("color", &LineRenderer::color).Field("width", &LineRenderer::width);
   });
@@ -69,7 +71,8 @@ void InstallRenderClasses() {
         .Field("flipX", &Sprite::flipX)
         .Field("flipY", &Sprite::flipY)
         .Field("sortingOrder", &Sprite::sortingOrder)
-        .Field("visible", &Sprite::visible);
+        .Field("visible", &Sprite::visible)
+        .Field("flash", &Sprite::flash);
   });
 }
 

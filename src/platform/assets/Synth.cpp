@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/assets/Limiter.h"
+
 namespace engine {
 namespace {
 
@@ -183,6 +185,8 @@ Pcm RenderEffect(const SoundEffect& effect, int sampleRate) {
   std::vector<float> mix(static_cast<size_t>(std::lround(longest * sampleRate)), 0.0f);
   for (const Voice& voice : effect.layers)
     MixVoice(voice, sampleRate, mix, 0, false);
+  // Layers add up past full scale (an explosion's did): turned down, never clipped.
+  Limiter(sampleRate).Process(mix, 1);
   return ToPcm(mix, sampleRate);
 }
 

@@ -73,7 +73,7 @@ void MixVoice(const Voice& voice, int sampleRate, std::vector<float>& mix, size_
 Pcm ToPcm(const std::vector<float>& mix, int sampleRate);
 
 /// Renders an effect to mono PCM, exactly long enough for its longest playable layer (delay
-/// included).
+/// included). Layers that add up past full scale are turned down by a limiter, never clipped.
 Pcm RenderEffect(const SoundEffect& effect, int sampleRate = 44100);
 
 /// Outcome of parsing one text; on failure `ok` is false, `line` is the 1-based line at fault

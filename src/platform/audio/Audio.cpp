@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -62,8 +63,22 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
   if (paused_)
     backend_->SetPaused(true);
+  backend_->SetVolumes(musicVolume_, effectsVolume_);
   for (auto& [id, v] : voices_)
     backend_->Start(v.voice);
+}
+
+void Audio::SetVolumes(float music, float effects) {
+  auto held = [](float wanted, float& level, const char* which) {
+    if (!std::isfinite(wanted)) {
+      LogWarn("Audio: ", which, " volume ", wanted, " refused");
+      return;
+    }
+    level = std::clamp(wanted, 0.0f, 1.0f);
+  };
+  held(music, musicVolume_, "music");
+  held(effects, effectsVolume_, "effects");
+  backend_->SetVolumes(musicVolume_, effectsVolume_);
 }
 
 int Audio::Play(const std::string& clip, bool loop, bool music) {

@@ -51,6 +51,11 @@ class Audio : public Service {
   /// The global pause (mute).
   void SetPaused(bool paused);
   bool Paused() const { return paused_; }
+  /// The player's music and effects levels, each 0 to 1 (out-of-range values are held to it, a
+  /// non-finite one leaves its level as it was, with a log line). They outlast scene loads.
+  void SetVolumes(float music, float effects);
+  float MusicVolume() const { return musicVolume_; }
+  float EffectsVolume() const { return effectsVolume_; }
 
   /// Times `clip` was started since this world began.
   int TimesStarted(std::string_view clip) const;
@@ -78,6 +83,7 @@ class Audio : public Service {
   std::map<std::string, Tally, std::less<>> tallies_;
   int nextId_ = 1;
   bool paused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
 };
 
 }  // namespace engine

@@ -26,6 +26,12 @@ class AudioBackend {
   virtual void Stop(int voiceId) = 0;
   /// The global pause: while on, nothing at all is heard.
   virtual void SetPaused(bool paused) = 0;
+  /// The player's levels for music and for effects, each 0 (silent) to 1 (full); under the
+  /// pause, which still silences everything.
+  virtual void SetVolumes(float music, float effects) {
+    (void)music;
+    (void)effects;
+  }
 };
 
 /// The headless backend: keeps the latest calls so tests can see what the mixer would have done.
@@ -41,6 +47,12 @@ class RecordingAudioBackend : public AudioBackend {
   void Start(const AudioVoice& voice) override;
   void Stop(int voiceId) override;
   void SetPaused(bool paused) override;
+  void SetVolumes(float music, float effects) override {
+    musicVolume = music;
+    effectsVolume = effects;
+  }
+  /// The levels last set.
+  float musicVolume = 1, effectsVolume = 1;
 
   const std::deque<Event>& Events() const { return events_; }
   /// Start calls for `clip` still in the record.

@@ -31,6 +31,9 @@ class InputMap {
   static constexpr const char* kWheelPrevious = "wheelPrevious";
   static constexpr const char* kWheelNext = "wheelNext";
   static constexpr const char* kWheel = "wheel";
+  /// The input the front end reports, down then up, when the game goes to the background (focus
+  /// lost, minimised, the app suspended); its action acts on the first frame back.
+  static constexpr const char* kBackground = "Background";
 
   /// Adds `buttons` to the end of the action's list (names already there are skipped), so each
   /// scene's builder can add its own names. A key press clicks the button.

@@ -20,6 +20,11 @@ struct Settings {
   std::string androidGameId;
   std::string iosGameId;
   bool adsTestMode = true;
+  /// The art drawn as the window's icon; none when empty or missing (with a log line).
+  std::string windowIcon;
+  /// The smallest window the game's layouts fit, in screen pixels; 0 for no limit.
+  int minimumWindowWidth = 0;
+  int minimumWindowHeight = 0;
 
   /// The settings in use; the game's install and tests may change them.
   static Settings& Get();

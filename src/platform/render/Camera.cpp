@@ -76,8 +76,17 @@ Vec2 Camera::ViewCentre(double time, Vec2 screen) const {
   return r ? r->ViewCentre(time, ViewSize(screen)) : Object().Position().XY();
 }
 
+float PixelArtPixelsPerUnit(float screenHeight, float visibleHeight, int artPixelsPerUnit) {
+  const float plain = screenHeight / std::max(visibleHeight, kMinVisibleHeight);
+  if (artPixelsPerUnit <= 0 || !(screenHeight > 0))
+    return plain;
+  const float art = static_cast<float>(artPixelsPerUnit);
+  const float whole = std::max(1.0f, std::round(plain / art));
+  return whole * art;
+}
+
 float Camera::PixelsPerUnit(float screenHeight) const {
-  return screenHeight / std::max(visibleHeight, kMinVisibleHeight);
+  return PixelArtPixelsPerUnit(screenHeight, visibleHeight, artPixelsPerUnit);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screen, double time) const {

@@ -42,11 +42,20 @@ class CameraRig : public Component {
   Vec2 min_, max_;
 };
 
+/// Screen pixels per world unit for pixel art of `artPixelsPerUnit` on a screen `screenHeight`
+/// pixels tall, showing about `visibleHeight` world units: the nearest whole number of screen
+/// pixels per art pixel (at least 1), so every art pixel is drawn the same size. A
+/// non-positive art density or height gives the plain `screenHeight / visibleHeight`.
+float PixelArtPixelsPerUnit(float screenHeight, float visibleHeight, int artPixelsPerUnit);
+
 /// The scene's camera: it shows `visibleHeight` world units top to bottom on any screen, and as
 /// much width as the screen's aspect ratio gives. It looks through `rig` when set.
 class Camera : public Component {
  public:
   float visibleHeight = 10;
+  /// Art pixels per world unit of the world's pixel art; when set (above 0), `visibleHeight` is
+  /// only the height aimed at and the view is sized so art pixels land on whole screen pixels.
+  int artPixelsPerUnit = 0;
   Color background{0, 0, 0, 1};
   Handle<CameraRig> rig;
 

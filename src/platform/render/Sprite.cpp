@@ -18,7 +18,7 @@ std::vector<SpriteDraw> CollectSprites(const World& world) {
       if (!s || !s->Shown() || s->image.empty())
         continue;
       out.push_back({s, s->image, o->Position(), o->Rotation(), o->Scale(), s->color, s->flipX,
-                     s->flipY, s->sortingOrder});
+                     s->flipY, s->sortingOrder, s->flash});
     }
   }
   std::stable_sort(out.begin(), out.end(), [](const SpriteDraw& a, const SpriteDraw& b) {

@@ -22,6 +22,9 @@ class Sprite : public Component {
   bool flipY = false;
   int32_t sortingOrder = 0;  ///< Higher orders are drawn on top.
   bool visible = true;
+  /// How far the art is drawn toward a plain white silhouette, 0 (not at all) to 1 (all white):
+  /// the flash of a hit.
+  float flash = 0;
 
   /// Drawn this frame: visible, enabled and on an object active in the scene.
   bool Shown() const { return visible && IsActiveAndEnabled(); }
@@ -37,6 +40,7 @@ struct SpriteDraw {
   Color color;
   bool flipX = false, flipY = false;
   int32_t sortingOrder = 0;
+  float flash = 0;
 };
 
 /// The shown sprites of `world` in drawing order: by sorting order, then scene order.

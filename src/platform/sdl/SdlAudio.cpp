@@ -3,17 +3,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/assets/Wav.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/assets/Limiter.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -25,7 +28,25 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 constexpr int kChunkBytes = 1024;
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 5;
+// The music sits under the effects.
+constexpr float kMusicShare = 0.6f;
+// Mixed quietly, then brought back up by the limiter, which turns down only what would clip.
+constexpr int kHeadroom = Limiter::kMixHeadroom;
+
+int MixerVolume(float level) {
+  return static_cast<int>(std::lround(level * MIX_MAX_VOLUME / kHeadroom));
+}
+
+std::unique_ptr<Limiter> gLimiter;
+int gMixChannels = 2;
+
+void LimitMix(void*, Uint8* stream, int bytes) {
+  if (!gLimiter)
+    return;
+  gLimiter->Process(std::span<int16_t>(reinterpret_cast<int16_t*>(stream),
+                                       static_cast<size_t>(bytes) / sizeof(int16_t)),
+                    gMixChannels);
+}
 
 struct MixerAssets {
   std::map<std::string, Mix_Chunk*, std::less<>> effects;
@@ -70,10 +91,13 @@ class MixerBackend : public AudioBackend {
     playing_.erase(it);
   }
   void SetPaused(bool paused) override {
-    // The mute is a volume of 0, so sounds started under it stay silent and the window's own
-    // suspension (a mixer pause) never lifts it.
-    Mix_Volume(-1, paused ? 0 : MIX_MAX_VOLUME);
-    Mix_VolumeMusic(paused ? 0 : kMusicVolume);
+    paused_ = paused;
+    Apply();
+  }
+  void SetVolumes(float music, float effects) override {
+    music_ = music;
+    effects_ = effects;
+    Apply();
   }
 
  private:
@@ -85,9 +109,17 @@ class MixerBackend : public AudioBackend {
     if (warned_.insert(clip).second)
       LogWarn("no sound named ", clip);
   }
+  // The mute is a volume of 0, so sounds started under it stay silent and the window's own
+  // suspension (a mixer pause) never lifts it.
+  void Apply() {
+    Mix_Volume(-1, paused_ ? 0 : MixerVolume(effects_));
+    Mix_VolumeMusic(paused_ ? 0 : MixerVolume(music_ * kMusicShare));
+  }
   std::map<int, Channel> playing_;
   std::set<std::string, std::less<>> warned_;
   int musicVoice_ = 0;
+  bool paused_ = false;
+  float music_ = 1, effects_ = 1;
 };
 
 // On Linux a machine with no sound card and no sound server makes ALSA print a page of errors
@@ -131,7 +163,17 @@ bool StartSdlAudio(World& world) {
     return false;
   }
   Mix_AllocateChannels(kChannels);
-  Mix_VolumeMusic(kMusicVolume);
+  Mix_Volume(-1, MixerVolume(1));
+  Mix_VolumeMusic(MixerVolume(kMusicShare));
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
+    gMixChannels = channels;
+    gLimiter = std::make_unique<Limiter>(rate, static_cast<float>(kHeadroom));
+    Mix_SetPostMix(LimitMix, nullptr);
+  } else {
+    LogWarn("audio: the device's format (", format, ") has no limiter; mixing quietly");
+  }
   gAssets = new MixerAssets;
   for (const auto& [name, pcm] : library.effects) {
     const std::vector<uint8_t> wav = EncodeWav(pcm);
@@ -181,6 +223,8 @@ void StopSdlAudio() {
   Audio::SetBackendFactory(nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  Mix_SetPostMix(nullptr, nullptr);
+  gLimiter.reset();
   for (auto& [name, c] : gAssets->effects)
     Mix_FreeChunk(c);
   for (auto& [name, m] : gAssets->music)

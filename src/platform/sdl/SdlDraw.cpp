@@ -72,6 +72,7 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
   SDL_SetTextureColorMod(tex, Channel(s.color.r), Channel(s.color.g), Channel(s.color.b));
   SDL_SetTextureAlphaMod(tex, Channel(s.color.a));
   const float turn = std::fmod(s.rotation, 360.0f);
+  bool drawn = false;
   if (turn == 0 && !flipY) {
     // An unscaled copy takes the blitter's fast path; scaling is done once per size instead.
     const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
@@ -81,17 +82,28 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
       const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                         w, h};
       SDL_RenderCopy(renderer_, sized, nullptr, &at);
-      return;
+    } else {
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    return;
+    drawn = true;
   }
   int flip = flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
   if (flipX && !a->mirrored)
     flip |= SDL_FLIP_HORIZONTAL;
   // The world turns counter-clockwise; SDL turns clockwise on a y-down screen.
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -s.rotation, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (!drawn) {
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -s.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+  // A hit's flash: the same shape in white over the art, as strong as the flash.
+  if (s.flash > 0) {
+    if (SDL_Texture* white = Silhouette(*a)) {
+      SDL_SetTextureAlphaMod(white, Channel(std::min(s.flash, 1.0f) * s.color.a));
+      const int mirror = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+      SDL_RenderCopyExF(renderer_, white, nullptr, &dst, -s.rotation, &centre,
+                        static_cast<SDL_RendererFlip>((flipY ? SDL_FLIP_VERTICAL : 0) | mirror));
+    }
+  }
 }
 
 // At a whole art scale the art keeps its pixels: drawn at that size centred in the rectangle, or,

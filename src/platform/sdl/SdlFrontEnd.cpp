@@ -161,6 +161,9 @@ int Run(World& world, const AppOptions& opt) {
                                         SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
+    const Settings& s = Settings::Get();
+    if (s.minimumWindowWidth > 0 && s.minimumWindowHeight > 0)
+      SDL_SetWindowMinimumSize(window, s.minimumWindowWidth, s.minimumWindowHeight);
     StartSdlAudio(world);
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/InputMap.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlInternal.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {
@@ -32,6 +34,10 @@ SdlSession::~SdlSession() {
     SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : scaled_)
     SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : silhouettes_) {
+    if (t)
+      SDL_DestroyTexture(t);
+  }
   for (auto& [key, a] : art_) {
     // Each frame's texture is stored twice (its own name and, for the first, the sprite's).
     if (key.find('/') == std::string::npos)
@@ -89,6 +95,11 @@ void SdlSession::SetSuspended(bool minimised, bool focused) {
   LogInfo(Suspended() ? "window in the background: game suspended" : "window back: game resumed");
   if (onSuspend)
     onSuspend(Suspended());
+  if (Suspended()) {
+    Shortcuts& shortcuts = world_.GetService<Shortcuts>();
+    shortcuts.Input(InputMap::kBackground, true);
+    shortcuts.Input(InputMap::kBackground, false);
+  }
 }
 
 void SdlSession::HandleEvent(const SDL_Event& e) {
@@ -96,6 +107,13 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       closeRequested_ = true;
+      break;
+    // A phone's app sent away and brought back.
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetSuspended(true, focused_);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetSuspended(false, focused_);
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

@@ -94,6 +94,9 @@ class SdlSession {
   std::map<std::string, ArtTexture, std::less<>> art_;
   mutable std::set<std::string, std::less<>> missingArt_;  // named once each in the log
   SDL_Texture* Scaled(const ArtTexture& art, bool mirrored, int w, int h);
+  /// The art's shape in plain white, made on first use and kept with the art.
+  SDL_Texture* Silhouette(const ArtTexture& art);
+  std::map<const void*, SDL_Texture*> silhouettes_;
   std::map<int, TTF_Font*> fonts_;
   struct CachedScaled {
     SDL_Texture* texture;

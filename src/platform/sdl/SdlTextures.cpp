@@ -2,12 +2,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "platform/assets/PixelArt.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlGameData.h"
 #include "platform/sdl/SdlInternal.h"
@@ -53,6 +55,31 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
   return t;
 }
 
+// Window managers show icons from 16 to 256 pixels; art is scaled up whole pixels to this.
+constexpr int kIconPixels = 64;
+
+// The window's icon from the first frame of `sprite`, its art pixels kept square and sharp.
+void SetWindowIcon(SDL_Window* window, const engine::ArtSprite& sprite) {
+  const engine::Image& image = sprite.frames.front().image;
+  const int scale = std::max(1, kIconPixels / std::max({image.width, image.height, 1}));
+  const int w = image.width * scale, h = image.height * scale;
+  std::vector<uint32_t> argb(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const std::vector<uint32_t> source = ToArgb(image);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      argb[static_cast<size_t>(y * w + x)] =
+          source[static_cast<size_t>((y / scale) * image.width + x / scale)];
+  }
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) {
+    LogWarn("no window icon: ", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 engine::Image Mirror(const engine::Image& image) {
   engine::Image m = image;
   for (int y = 0; y < image.height; ++y) {
@@ -94,6 +121,12 @@ void SdlSession::LoadArt() {
   std::string error;
   if (!font_.Load(engine::GameDataDir() + "/art/font.glyphs", &error))
     LogError("pixel font: ", error, "; texts use the system font");
+  const std::string& icon = Settings::Get().windowIcon;
+  if (auto it = library.sprites.find(icon);
+      it != library.sprites.end() && !it->second.frames.empty())
+    SetWindowIcon(window_, it->second);
+  else if (!icon.empty())
+    LogWarn("no art named ", icon, " for the window's icon");
 }
 
 const ArtTexture* SdlSession::Art(std::string_view image) const {
@@ -175,6 +208,21 @@ SDL_Texture* SdlSession::PixelText(std::string_view text, float fontSize, const 
   w = image.width;
   h = image.height;
   texts_.emplace(std::move(key), CachedText{t, w, h, world_.FrameCount()});
+  return t;
+}
+
+SDL_Texture* SdlSession::Silhouette(const ArtTexture& art) {
+  if (!art.argb)
+    return nullptr;
+  auto it = silhouettes_.find(art.argb.get());
+  if (it != silhouettes_.end())
+    return it->second;
+  constexpr uint32_t kAlpha = 0xff000000u, kWhite = 0x00ffffffu;
+  std::vector<uint32_t> pixels(*art.argb);
+  for (uint32_t& p : pixels)
+    p = (p & kAlpha) | kWhite;
+  SDL_Texture* t = UploadArgb(renderer_, pixels.data(), art.width, art.height);
+  silhouettes_.emplace(art.argb.get(), t);
   return t;
 }
 

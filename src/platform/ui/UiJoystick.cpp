@@ -50,6 +50,7 @@ void UiJoystick::SetInput(Vec2 raw) {
 void UiJoystick::Release() {
   held_ = false;
   input_ = {};
+  origin_ = {};
 }
 
 // A push cannot outlast the stick: a player who dies mid-run stops running.
@@ -72,12 +73,13 @@ void UiJoystick::Drag(const UiPointerEvent& e) {
     input_ = {};
     return;
   }
-  const Vec2 d = e.point - e.rect.Centre();
+  const Vec2 d = e.point - (e.rect.Centre() + origin_);
   SetInput({d.x / radius, -d.y / radius});
 }
 
 void UiJoystick::OnPointerDown(const UiPointerEvent& e) {
   held_ = true;
+  origin_ = floating ? e.point - e.rect.Centre() : Vec2{};
   Drag(e);
 }
 void UiJoystick::OnPointerMove(const UiPointerEvent& e) {
@@ -92,6 +94,8 @@ void UiJoystick::Describe(UiDrawItem& item, float scale) const {
   item.color = color;
   item.image = image;
   item.thumbImage = thumbImage;
+  item.rect.x += origin_.x * scale;
+  item.rect.y += origin_.y * scale;
   const Vec2 centre = item.rect.Centre() + ThumbOffset(Radius(item.rect));
   const Vec2 half = thumbSize * (0.5f * scale);
   item.thumb = {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};

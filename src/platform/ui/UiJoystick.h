@@ -23,6 +23,10 @@ class UiJoystick : public UiElement {
   /// Each snapped axis reads −1, 0 or 1: 0 when the push is within 22.5° of the other axis.
   bool snapX = false;
   bool snapY = false;
+  /// Floating: a press starts the stick where it lands (base and thumb move there) instead of at
+  /// the area's centre, and it goes back to its area on release. Presses reach it through any
+  /// element of its object, such as a wide catch area laid under the other controls.
+  bool floating = false;
 
   float Horizontal() const;
   float Vertical() const;
@@ -34,6 +38,9 @@ class UiJoystick : public UiElement {
   bool Held() const { return held_; }
   /// The thumb's offset from the area's centre for a travel `radius` (same units, y down).
   Vec2 ThumbOffset(float radius) const { return {input_.x * radius, -input_.y * radius}; }
+  /// Where the stick's centre sits now, from its area's centre, reference pixels (y down); (0, 0)
+  /// unless a floating stick is held.
+  Vec2 Origin() const { return origin_; }
 
   void Describe(UiDrawItem& item, float scale) const override;
   bool HandlesPointer() const override { return true; }
@@ -51,6 +58,7 @@ class UiJoystick : public UiElement {
   float Radius(const UiRect& r) const;
   void Drag(const UiPointerEvent& e);
   Vec2 input_;
+  Vec2 origin_;
   bool held_ = false;
 };
 
