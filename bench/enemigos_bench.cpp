@@ -1,15 +1,18 @@
-// Cost of one frame of a level in a fight: the level floor split by inner walls, the player, N
-// enemies awake and chasing it over the walkable grid, and 100 revolver bullets in flight (topped
-// up as they vanish), headless. Beside it the same scene with the agents switched off, the
-// baseline, and the share of the frame that path planning and steering took.
+// Cost of one frame of a real level in a fight, headless: the busiest level (the most enemies,
+// then the most floor) as the game builds it from its map, every enemy awake and chasing the
+// player over the map's walkable grid, and 100 revolver bullets in flight from its floor (topped
+// up as they vanish). Beside it the same scene with the agents switched off, the baseline, and
+// the share of the frame that path planning and steering took.
 //
-//   enemies/15            the level's busiest count: the figure the frame budget is for
-//   enemies/5 … 50        the curve
+//   enemies/15            the level's own count: the figure the frame budget is for
+//   enemies/5 … 50        the curve: fewer are parked, more stand on the level's floor
 //   *_agentes_off         the baseline
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,13 +23,13 @@
 #include "platform/core/World.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/PathAgent.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsLayers.h"
+#include "platform/storage/Storage.h"
 #include "player/PlayerController.h"
+#include "progress/Escenas.h"
 #include "scenes/Enemigos.h"
 #include "scenes/InstallGame.h"
+#include "scenes/Mapa.h"
 #include "scenes/PlayerPrefab.h"
-#include "scenes/SceneParts.h"
 #include "weapons/EnemyBulletScript.h"
 
 namespace {
@@ -34,75 +37,48 @@ namespace {
 using engine::Vec2;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kCalentamiento = 120;  // frames before timing: the enemies reach the fight
+constexpr int kCalentamiento = 120;  // frames before timing: the enemies set off
 constexpr int kBalas = 100;
 constexpr float kVelocidadBala = 12;
 constexpr float kInmortal = 1e9f;
-// The player runs round a loop in the left room at its running speed, so its cell keeps changing
-// and the plans with it.
-constexpr Vec2 kCentroVuelta{-8, 0};
-constexpr float kRadioVuelta = 3;
+// The player runs round a loop by its start point at its running speed, so its cell keeps
+// changing and the plans with it.
+constexpr float kRadioVuelta = 1.5f;
 constexpr float kVelocidadJugador = 5;
-
-// 24 × 10 cells of 1 unit from (-12, -5), top row first, as in the enemy sandbox.
-constexpr const char* kPlano[] = {
-    "...........#............", "...........#............", "...........#.....#......",
-    "...........#.....#......", "...........#.....#......", "...........#.....#......",
-    "...........#.....#......", ".................#......", ".................#......",
-    ".................#......",
+// The busiest level: the most enemies on its map, then the most floor.
+struct Nivel {
+  std::string nombre;
+  caza::Mapa mapa;
+  std::vector<Vec2> suelo;  // centres of the walkable cells
 };
-constexpr int kAncho = 24, kAlto = 10;
-constexpr Vec2 kOrigen{-12, -5};
-
-std::shared_ptr<engine::WalkableGrid> Rejilla() {
-  std::vector<bool> c(static_cast<size_t>(kAncho * kAlto));
-  for (int f = 0; f < kAlto; ++f) {
-    for (int x = 0; x < kAncho; ++x)
-      c[static_cast<size_t>((kAlto - 1 - f) * kAncho + x)] = kPlano[f][x] != '#';
-  }
-  return std::make_shared<engine::WalkableGrid>(kAncho, kAlto, 1.0f, kOrigen, std::move(c));
-}
-
-void Escena(engine::World& world, int enemigos) {
-  using namespace caza::escenas;
-  AbrirEscena(world, {.fondo = {0, 0, 0, 1}});
-  CrearSueloDePruebas(world);
-  const auto grid = Rejilla();
-  for (int f = 0; f < kAlto; ++f) {
-    for (int x = 0; x < kAncho; ++x) {
-      if (kPlano[f][x] != '#')
-        continue;
-      engine::GameObject& m = world.CreateObject("Muro");
-      m.tag = "Ground";
-      m.layer = engine::PhysicsLayers::Index("Ground");
-      m.SetPosition(grid->Center({x, kAlto - 1 - f}));
-      m.Add<engine::BoxCollider2D>();
+Nivel NivelMasConcurrido() {
+  Nivel mejor;
+  for (std::string_view n : caza::kNiveles) {
+    Nivel nivel{std::string(n), caza::CargarMapa(n), {}};
+    for (int y = 0; y < nivel.mapa.alto; ++y) {
+      for (int x = 0; x < nivel.mapa.ancho; ++x) {
+        if (nivel.mapa.Transitable(x, y))
+          nivel.suelo.push_back(nivel.mapa.Celda(x, y).Centro());
+      }
     }
+    const auto clave = [](const Nivel& v) {
+      return std::pair{v.mapa.enemigos.size(), v.suelo.size()};
+    };
+    if (mejor.nombre.empty() || clave(nivel) > clave(mejor))
+      mejor = std::move(nivel);
   }
-  CrearJugador(world, {-9, 0}, nullptr);
-  // Spread over the walkable cells right of the first wall, every enemy awake.
-  std::vector<LugarDeEnemigo> lugares;
-  for (int i = 0; i < enemigos; ++i) {
-    const int x = 13 + (i * 7) % 11, y = (i * 3) % kAlto;
-    if (!grid->Walkable({x, y}))
-      continue;
-    lugares.push_back({.tipo = i % 3 == 0 ? TipoEnemigo::Pesado : TipoEnemigo::Guardia,
-                       .posicion = grid->Center({x, y}),
-                       .despierto = true});
-  }
-  for (int x = 1; lugares.size() < static_cast<size_t>(enemigos); ++x)
-    lugares.push_back({.posicion = grid->Center({x % 10, 1 + x / 10}), .despierto = true});
-  ColocarEnemigos(world, lugares, {}, grid);
+  return mejor;
 }
 
-// Keeps kBalas bullets flying across the level in random directions.
+// Keeps kBalas bullets flying across the level's floor in random directions.
 class Balas {
  public:
-  void Rellenar(engine::World& world) {
+  void Rellenar(engine::World& world, const std::vector<Vec2>& suelo) {
     std::erase_if(vivas_, [](const engine::ObjectHandle& h) { return !h || h->Removed(); });
     const engine::TemplateRef bala = caza::escenas::PlantillasDeProyectiles()[0];
     while (vivas_.size() < static_cast<size_t>(kBalas)) {
-      const Vec2 p{engine::Random::Range(-11.0f, 11.0f), engine::Random::Range(-4.5f, 4.5f)};
+      const Vec2 p =
+          suelo[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(suelo.size())))];
       engine::GameObject* o = world.Instantiate(bala, {p.x, p.y, 0});
       if (!o)
         return;
@@ -120,34 +96,65 @@ class Balas {
 };
 
 void BM_FrameEnCombate(benchmark::State& state, bool agentes) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("caza-enemigos-bench-" + std::to_string(::getpid()));
+  engine::Storage::SetDataDir(dir.string());
   caza::InstallGame();
+  const Nivel nivel = NivelMasConcurrido();
   const int enemigos = static_cast<int>(state.range(0));
-  const std::string nombre = "BenchEnemigos" + std::to_string(enemigos);
-  engine::Library::DefineScene(nombre, [enemigos](engine::World& w) { Escena(w, enemigos); });
   engine::Random::Seed(1);
   engine::World world;
-  world.LoadSceneNow(nombre);
+  world.LoadSceneNow(nivel.nombre);
+  world.Frame(kFrame);
   caza::PlayerController::Salud = 1 << 30;
-  std::vector<engine::PathAgent*> agentesDeLaEscena;
+  engine::GameObject* jugador = world.FindAny("Player");
+  const Vec2 centroVuelta = jugador->Position().XY();
+
+  // The level's own enemies, the extra ones on floor cells spread over the map, or the first
+  // `enemigos` with the rest parked.
+  std::vector<engine::GameObject*> lista;
+  std::shared_ptr<const engine::WalkableGrid> grid;
   for (engine::GameObject* o : world.Objects()) {
-    if (auto* ec = o->Get<caza::EnemyController>())
-      ec->Salud = kInmortal;
-    if (auto* a = o->Get<engine::PathAgent>()) {
-      a->SetEnabled(agentes);
-      agentesDeLaEscena.push_back(a);
+    if (o->Get<caza::EnemyController>()) {
+      lista.push_back(o);
+      grid = o->Get<engine::PathAgent>()->grid;
     }
   }
+  std::vector<caza::escenas::LugarDeEnemigo> extra;
+  const size_t salto = nivel.suelo.size() / static_cast<size_t>(std::max(1, enemigos)) + 1;
+  for (size_t i = 0; lista.size() + extra.size() < static_cast<size_t>(enemigos); ++i) {
+    extra.push_back({.tipo = i % 3 == 1 ? caza::escenas::TipoEnemigo::Pesado
+                                        : caza::escenas::TipoEnemigo::Guardia,
+                     .posicion = nivel.suelo[(i * salto + 7) % nivel.suelo.size()],
+                     .despierto = true});
+  }
+  for (engine::GameObject* o : caza::escenas::ColocarEnemigos(world, extra, {}, grid))
+    lista.push_back(o);
+  std::vector<engine::PathAgent*> agentesDeLaEscena;
+  for (size_t i = 0; i < lista.size(); ++i) {
+    auto* ec = lista[i]->Get<caza::EnemyController>();
+    auto* a = lista[i]->Get<engine::PathAgent>();
+    if (static_cast<int>(i) >= enemigos) {
+      lista[i]->SetActive(false);
+      continue;
+    }
+    ec->Salud = kInmortal;
+    ec->SetEnabled(true);
+    ec->PuedeCaminar = true;
+    a->SetEnabled(agentes);
+    agentesDeLaEscena.push_back(a);
+  }
+
   Balas balas;
-  engine::GameObject* jugador = world.FindAny("Player");
   double angulo = 0;
   // One frame of the fight; hits wake agents through the recovery, so the baseline switches them
   // off again every frame.
   const auto frame = [&] {
-    balas.Rellenar(world);
+    balas.Rellenar(world, nivel.suelo);
     angulo += kVelocidadJugador / kRadioVuelta * kFrame;
-    jugador->SetPosition(kCentroVuelta + Vec2{static_cast<float>(std::cos(angulo)),
-                                              static_cast<float>(std::sin(angulo))} *
-                                             kRadioVuelta);
+    jugador->SetPosition(centroVuelta + Vec2{static_cast<float>(std::cos(angulo)),
+                                             static_cast<float>(std::sin(angulo))} *
+                                            kRadioVuelta);
     if (!agentes) {
       for (engine::PathAgent* a : agentesDeLaEscena)
         a->SetEnabled(false);
@@ -163,11 +170,14 @@ void BM_FrameEnCombate(benchmark::State& state, bool agentes) {
     frame();
   const std::chrono::duration<double, std::micro> total = std::chrono::steady_clock::now() - inicio;
   const double frames = static_cast<double>(state.iterations());
+  state.SetLabel(nivel.nombre);
   state.counters["us_per_frame"] = total.count() / frames;
   state.counters["planning_us_per_frame"] = nav.Stats().seconds * 1e6 / frames;
   state.counters["planning_share"] = nav.Stats().seconds * 1e6 / total.count();
   state.counters["searches_per_frame"] = static_cast<double>(nav.Stats().searches) / frames;
   state.counters["agents"] = static_cast<double>(agentesDeLaEscena.size());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 void BM_Enemigos(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // screen and the pause panel, the level music, the ground and the computers at the map's
 // places, and the props at its markers. The player, weapons, enemies and computers come with
 // their own scene pieces.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -80,14 +81,25 @@ void Pausa(Lienzo& l) {
 constexpr TipoEnemigo kCicloDeTipos[] = {TipoEnemigo::Guardia, TipoEnemigo::Pesado,
                                          TipoEnemigo::Guardia};
 
-// The agents walk the map's floor: every cell that is neither wall nor an obstacle on the floor.
+// The agents walk the map's floor: every cell that is neither wall nor an obstacle on the floor,
+// nor a barrel spot, where a barrel's solid base may stand (a path through it would hold its
+// enemies against the barrel for good).
 std::shared_ptr<const engine::WalkableGrid> RejillaDe(const Mapa& mapa) {
   std::vector<bool> caminable(static_cast<size_t>(mapa.ancho) * static_cast<size_t>(mapa.alto));
+  // The map's rows run from the top, the grid's from the bottom.
+  const auto indice = [&](int x, int y) {
+    return static_cast<size_t>(mapa.alto - 1 - y) * static_cast<size_t>(mapa.ancho) +
+           static_cast<size_t>(x);
+  };
   for (int y = 0; y < mapa.alto; ++y) {
-    // The map's rows run from the top, the grid's from the bottom.
-    const size_t fila = static_cast<size_t>(mapa.alto - 1 - y) * static_cast<size_t>(mapa.ancho);
     for (int x = 0; x < mapa.ancho; ++x)
-      caminable[fila + static_cast<size_t>(x)] = mapa.Transitable(x, y);
+      caminable[indice(x, y)] = mapa.Transitable(x, y);
+  }
+  for (engine::Vec2 b : mapa.barriles) {
+    const int x = static_cast<int>(std::floor(b.x - mapa.limites.minimo.x));
+    const int y = static_cast<int>(std::floor(mapa.limites.maximo.y - b.y));
+    if (mapa.Transitable(x, y))
+      caminable[indice(x, y)] = false;
   }
   return std::make_shared<engine::WalkableGrid>(mapa.ancho, mapa.alto, 1.0f, mapa.limites.minimo,
                                                 std::move(caminable));

@@ -96,9 +96,10 @@ void PathAgent::OnPhysicsStep() {
   Navigation& nav = GetWorld().GetService<Navigation>();
   const auto inicio = std::chrono::steady_clock::now();
   const Vec2 pos = BodyPosition();
-  const Vec2 seek = Seek(pos, nav);
+  const std::optional<Vec2> seek = Seek(pos, nav);
   nav.AddSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  desired_ = maxSpeed > 0 ? Limitar(seek + Separate(pos, nav), maxSpeed) : Vec2{};
+  // With no way to go it stands still: no steering apart either, which would drift a crowd.
+  desired_ = seek && maxSpeed > 0 ? Limitar(*seek + Separate(pos, nav), maxSpeed) : Vec2{};
   if (Rigidbody2D* rb = body_.Get()) {
     rb->SetVelocity(desired_);
   } else {
@@ -107,22 +108,22 @@ void PathAgent::OnPhysicsStep() {
   }
 }
 
-Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
+std::optional<Vec2> PathAgent::Seek(Vec2 pos, Navigation& nav) {
   const GameObject* t = target.Get();
   if (!t || !t->ActiveInScene() || !grid || maxSpeed <= 0) {
     Stop();
-    return {};
+    return std::nullopt;
   }
   const Vec2 tp = t->Position().XY();
   const std::optional<GridCell> goal = CeldaCaminable(*grid, tp, kAjustes.anillos);
   const std::optional<GridCell> me = CeldaCaminable(*grid, pos, kAjustes.anillos);
   if (!goal || !me) {
     Stop();  // the target is off the map, or the agent is
-    return {};
+    return std::nullopt;
   }
   if (Largo2(tp - pos) <= stoppingDistance * stoppingDistance) {
     waypoint_.reset();
-    return {};
+    return Vec2{};
   }
 
   // No headway for a while (pushed against a wall or a crowd): the path counts as blocked.
@@ -142,7 +143,7 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
     // Stuck, it backs off to the middle of its cell rather than cutting a corner again; stuck
     // once more (the middle is taken by another agent), it heads straight for the next cell.
     if (!Replan(pos, tp, *me, *goal, nav, atascado ? 0 : kAjustes.adelante))
-      return {};
+      return std::nullopt;
     if (atascado && stuckCount_ % 2 == 0) {
       if (const PathPlan* plan = nav.Plan(grid, *me, *goal)) {
         const std::optional<GridCell> n = plan->Next(*me);
@@ -155,12 +156,12 @@ Vec2 PathAgent::Seek(Vec2 pos, Navigation& nav) {
     if (grid->Clear(pos, tp, radius))
       waypoint_ = tp;
     else if (!Replan(pos, tp, *me, *goal, nav, kAjustes.adelante))
-      return {};
+      return std::nullopt;
   }
   const Vec2 d = *waypoint_ - pos;
   const float l = d.Length();
   if (l <= 0)
-    return {};
+    return Vec2{};
   // On the last stretch it slows so as to land on the target rather than overshoot it.
   const float paso = static_cast<float>(World::kPhysicsStep);
   const float rapidez = direct_ ? std::min(maxSpeed, l / paso) : maxSpeed;

@@ -47,7 +47,9 @@ class PathAgent : public Component {
   void OnActiveChanged(bool activeInScene) override;
 
  private:
-  Vec2 Seek(Vec2 pos, Navigation& nav);
+  /// The way to go this step; none when there is no way (off, no target or grid, the target
+  /// off the map or out of reach), and then the agent stands still.
+  std::optional<Vec2> Seek(Vec2 pos, Navigation& nav);
   Vec2 Separate(Vec2 pos, const Navigation& nav) const;
   bool Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navigation& nav, int lookahead);
   void Stop();
