@@ -15,19 +15,22 @@ namespace {
 
 using engine::UiAnchor;
 
+// The advert button shares the menu's bottom row on a wide canvas, and the advert removal's row
+// on a narrow one; the reward window fits a 500x720 window.
 struct Disposicion {
-  Sitio verAnuncio;
+  Sitio verAnuncio, verAnuncioEstrecho;
   Sitio etiqueta;
   Sitio ventana;
   Sitio mensaje;
   Sitio aceptar;
 };
 constexpr Disposicion kSitios{
-    .verAnuncio = {UiAnchor::Left, {60, 130}, {460, 110}},
+    .verAnuncio = {UiAnchor::Bottom, {0, -24}, {480, 144}},
+    .verAnuncioEstrecho = {UiAnchor::Centre, {177, 282}, {330, 108}},
     .etiqueta = {UiAnchor::Centre, {}, {440, 100}},
-    .ventana = {UiAnchor::Centre, {}, {900, 420}},
-    .mensaje = {UiAnchor::Top, {0, 90}, {860, 90}},
-    .aceptar = {UiAnchor::Bottom, {0, -60}, {420, 110}},
+    .ventana = {UiAnchor::Centre, {}, {672, 480}},
+    .mensaje = {UiAnchor::Top, {0, 48}, {600, 200}},
+    .aceptar = {UiAnchor::Bottom, {0, -36}, {420, 144}},
 };
 
 struct Textos {
@@ -41,7 +44,7 @@ struct Letras {
   float verAnuncio;
   float recompensa;
 };
-constexpr Letras kLetras{40, 60};
+constexpr Letras kLetras{60, 66};
 
 constexpr engine::Color kColorVerAnuncio{0.20f, 0.42f, 0.86f, 1};
 
@@ -51,8 +54,7 @@ InterstitialAdsAlt& CrearAlternativo(engine::World& world) {
 
 engine::GameObject& PanelRecompensa(Lienzo& l) {
   engine::GameObject& panel = PanelModal(l, "PanelRecompensa");
-  engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaRecompensa", "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, "VentanaRecompensa", kSitios.ventana).Object();
   Texto(l, ventana, "MensajeRecompensa", kTextos.recompensa, kSitios.mensaje, kLetras.recompensa);
   engine::UiButton& aceptar =
       Boton(l, ventana, "BotonAceptarRecompensa", kTextos.aceptar, kSitios.aceptar, kPaleta.seguir);
@@ -79,8 +81,10 @@ void CrearIntersticiales(engine::World& world) {
 void CrearAnunciosDelMenu(Lienzo& l) {
   engine::UiButton& boton =
       BotonBasico(l.world, l.objeto, "BotonVerAnuncio", kSitios.verAnuncio, "", kColorVerAnuncio);
+  Adaptar(l, boton, kSitios.verAnuncio, kSitios.verAnuncioEstrecho);
   engine::UiText& etiqueta = Texto(l, boton.Object(), "VerAnuncioText", kTextos.verAnuncio,
                                    kSitios.etiqueta, kLetras.verAnuncio);
+  etiqueta.Stretch();
   auto* recompensa = boton.Object().Add<RewardedAdsButton>();
   recompensa->_showAdButton = &boton;
   recompensa->BotonVerAnuncio = &boton;

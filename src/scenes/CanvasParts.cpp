@@ -22,7 +22,15 @@ struct Estilo {
   float altoEtiquetaSonido;
   float separacionEtiqueta;
 };
-constexpr Estilo kEstilo{0.42f, 52.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 320.0f, 44.0f, 54.0f};
+constexpr Estilo kEstilo{0.5f, 66.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 320.0f, 84.0f, 96.0f};
+
+// The pixel frames: art and the art pixels kept whole at each edge.
+struct ArteMarco {
+  const char* imagen;
+  int borde;
+};
+constexpr ArteMarco kMarcoBoton{"frame_button", 4};
+constexpr ArteMarco kMarcoVentana{"frame_panel", 5};
 
 // The fade: covered, then a short uncovering, then clear for the rest of the scene.
 struct PasoFade {
@@ -54,7 +62,9 @@ std::shared_ptr<const engine::AnimatorController> ControladorFade() {
 
 Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
   engine::GameObject& objeto = world.CreateObject("Canvas");
-  objeto.Add<engine::Canvas>()->referenceSize = kReferencia;
+  auto* lienzo = objeto.Add<engine::Canvas>();
+  lienzo->referenceSize = kReferencia;
+  lienzo->artPixel = kPixelDeArte;
   auto* canvas = objeto.Add<CanvasScript>();
   objeto.Add<AjustesScript>();
   return Lienzo{world, objeto, *canvas, sonidos};
@@ -85,7 +95,8 @@ engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
                               const std::string& nombre, Sitio sitio, const std::string& imagen,
                               engine::Color color) {
   auto* b = world.CreateObject(nombre, &padre).Add<engine::UiButton>();
-  b->image = imagen;
+  b->image = imagen.empty() ? kMarcoBoton.imagen : imagen;
+  b->slice = imagen.empty() ? kMarcoBoton.borde : 0;
   b->color = color;
   b->Place(sitio.ancla, sitio.desplazamiento, sitio.tamano);
   return *b;
@@ -106,17 +117,37 @@ engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string&
   return b;
 }
 
+void Adaptar(Lienzo& l, engine::UiElement& elemento, Sitio ancho, Sitio estrecho) {
+  auto* d = l.objeto.Get<DisposicionAdaptable>();
+  if (!d) {
+    d = l.objeto.Add<DisposicionAdaptable>();
+    d->anchoMinimo = kAnchoEstrecho;
+  }
+  d->Agregar(elemento, ancho, estrecho);
+}
+
+engine::UiImage& Marco(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                       Sitio sitio) {
+  engine::UiImage& i = Imagen(l, padre, nombre, kMarcoVentana.imagen, sitio, {1, 1, 1, 1});
+  i.slice = kMarcoVentana.borde;
+  // A window takes the taps that miss its buttons, as the panel behind it does.
+  i.blocksPointer = true;
+  return i;
+}
+
 void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion) {
   boton.OnClick({&l.objeto, "CanvasScript", operacion});
 }
 
-engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre) {
+engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre, bool alFrente) {
   engine::GameObject& o = l.world.CreateObject(nombre, &l.objeto);
   auto* panel = o.Add<engine::UiPanel>();
   panel->Stretch();
   panel->color = kEstilo.velo;
   panel->blocksPointer = true;
   o.SetActive(false);
+  if (alFrente)
+    l.paneles.push_back(&o);
   return o;
 }
 
@@ -131,7 +162,7 @@ engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sit
                      {0, kEstilo.separacionEtiqueta},
                      {kEstilo.anchoEtiquetaSonido, kEstilo.altoEtiquetaSonido}};
   engine::UiText& etiqueta = Texto(l, b.Object(), "BotonSilenciarTexto", "Sonido: sí", debajo,
-                                   kEstilo.altoEtiquetaSonido * 0.8f);
+                                   kEstilo.altoEtiquetaSonido * 0.75f);
   auto* indicador = b.Object().Add<IndicadorSonido>();
   indicador->boton = &b;
   indicador->etiqueta = &etiqueta;
@@ -139,6 +170,8 @@ engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sit
 }
 
 void CrearFade(Lienzo& l) {
+  for (engine::GameObject* panel : l.paneles)
+    panel->SetParent(&l.objeto);
   engine::GameObject& o = l.world.CreateObject("Fade", &l.objeto);
   auto* velo = o.Add<engine::UiImage>();
   velo->Stretch();

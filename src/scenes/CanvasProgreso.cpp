@@ -30,10 +30,24 @@ struct Disposicion {
   Sitio quitarAnuncios;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::TopLeft, {40, 40}, {72, 72}},   {UiAnchor::TopLeft, {130, 40}, {400, 72}},
-    {UiAnchor::TopLeft, {130, 40}, {640, 72}}, {UiAnchor::Bottom, {-150, -230}, {70, 70}},
-    {UiAnchor::Bottom, {40, -230}, {300, 70}}, {UiAnchor::Bottom, {0, -160}, {1800, 56}},
-    {UiAnchor::Centre, {0, 130}, {780, 110}},
+    .iconoMonedas = {UiAnchor::TopLeft, {24, 36}, {60, 60}},
+    .monedas = {UiAnchor::TopLeft, {96, 24}, {300, 84}},
+    .monedasTienda = {UiAnchor::TopLeft, {96, 24}, {300, 84}},
+    .iconoPlacas = {UiAnchor::Centre, {-110, 216}, {72, 72}},
+    .placas = {UiAnchor::Centre, {70, 216}, {260, 104}},
+    .instrucciones = {UiAnchor::Centre, {0, 318}, {1400, 84}},
+    .quitarAnuncios = {UiAnchor::Centre, {-120, 72}, {720, 144}},
+};
+// The same on a narrow canvas (only the menu shows them all): the coins and the motherboard goal
+// under the title, the advert removal and the goal's words over the bottom row.
+constexpr Disposicion kEstrecho{
+    .iconoMonedas = {UiAnchor::TopLeft, {24, 216}, {60, 60}},
+    .monedas = {UiAnchor::TopLeft, {96, 204}, {234, 84}},
+    .monedasTienda = {UiAnchor::TopLeft, {96, 204}, {234, 84}},
+    .iconoPlacas = {UiAnchor::TopLeft, {24, 376}, {72, 72}},
+    .placas = {UiAnchor::TopLeft, {108, 360}, {260, 104}},
+    .instrucciones = {UiAnchor::Centre, {0, 378}, {702, 84}},
+    .quitarAnuncios = {UiAnchor::Centre, {-177, 282}, {330, 108}},
 };
 
 struct Letras {
@@ -43,7 +57,7 @@ struct Letras {
   float instrucciones;
   float quitarAnuncios;
 };
-constexpr Letras kLetras{48, 48, 52, 34, 40};
+constexpr Letras kLetras{66, 66, 88, 50, 60};
 
 constexpr engine::Color kColorQuitarAnuncios{0.85f, 0.62f, 0.12f, 1};
 
@@ -57,25 +71,35 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
   CanvasScript& cs = l.canvas;
   engine::GameObject& raiz = l.objeto;
 
-  Mostrar(Imagen(l, raiz, "IconoMonedas", "coin_icon", kSitios.iconoMonedas),
-          visible.monedas || visible.monedasTienda);
+  engine::UiImage& iconoMonedas =
+      Imagen(l, raiz, "IconoMonedas", "coin_icon", kSitios.iconoMonedas);
+  // Only the menu's coins move under its title; the levels keep theirs in the corner.
+  const Disposicion& estrecho = visible.monedasTienda ? kEstrecho : kSitios;
+  Adaptar(l, iconoMonedas, kSitios.iconoMonedas, estrecho.iconoMonedas);
+  Mostrar(iconoMonedas, visible.monedas || visible.monedasTienda);
   engine::UiText& monedas = Texto(l, raiz, "MonedasText", kTextos.monedas, kSitios.monedas,
                                   kLetras.monedas, engine::UiAlign::Left);
   engine::UiText& tienda =
       Texto(l, raiz, "MonedasTiendaText", kTextos.monedasTienda, kSitios.monedasTienda,
             kLetras.monedasTienda, engine::UiAlign::Left);
+  Adaptar(l, monedas, kSitios.monedas, estrecho.monedas);
+  Adaptar(l, tienda, kSitios.monedasTienda, kEstrecho.monedasTienda);
   Mostrar(monedas, visible.monedas);
   Mostrar(tienda, visible.monedasTienda);
   cs.MonedasText = &monedas;
   cs.MonedasTiendaText = &tienda;
 
-  Mostrar(Imagen(l, raiz, "IconoPlacasMadre", "motherboard_icon", kSitios.iconoPlacas),
-          visible.placasMadre);
+  engine::UiImage& iconoPlacas =
+      Imagen(l, raiz, "IconoPlacasMadre", "motherboard_icon", kSitios.iconoPlacas);
+  Adaptar(l, iconoPlacas, kSitios.iconoPlacas, kEstrecho.iconoPlacas);
+  Mostrar(iconoPlacas, visible.placasMadre);
   engine::UiText& placas = Texto(l, raiz, "ComputadorasHackeadasTotales", kTextos.placas,
                                  kSitios.placas, kLetras.placas, engine::UiAlign::Left);
   engine::UiText& instrucciones =
       Texto(l, raiz, "InstruccionesDePlacasMadre", kTextos.instrucciones, kSitios.instrucciones,
             kLetras.instrucciones);
+  Adaptar(l, placas, kSitios.placas, kEstrecho.placas);
+  Adaptar(l, instrucciones, kSitios.instrucciones, kEstrecho.instrucciones);
   Mostrar(placas, visible.placasMadre);
   Mostrar(instrucciones, visible.placasMadre);
   cs.ComputadorasHackeadasTotales = &placas;
@@ -88,6 +112,7 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
       Texto(l, quitar.Object(), "TextoEliminarAnuncios", kTextos.quitarAnuncios,
             {UiAnchor::Centre, {}, kSitios.quitarAnuncios.tamano}, kLetras.quitarAnuncios);
   etiqueta.Stretch();
+  Adaptar(l, quitar, kSitios.quitarAnuncios, kEstrecho.quitarAnuncios);
   Mostrar(quitar, visible.quitarAnuncios);
   cs.BotonComprarQuitarAnuncios = &quitar;
   cs.TextoEliminarAnuncios = &etiqueta;

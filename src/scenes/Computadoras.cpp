@@ -51,7 +51,8 @@ std::shared_ptr<const engine::AnimatorController> ControladorSigno() {
 }
 
 struct Disposicion {
-  Sitio hackear;      ///< The HUD hack button.
+  Sitio hackear;  ///< The HUD hack button, over the wheel.
+  Sitio hackearEstrecho;
   Sitio contadorGUI;  ///< The HUD count.
   Sitio ventana;
   Sitio titulo;
@@ -61,14 +62,15 @@ struct Disposicion {
   Sitio cerrar;
 };
 constexpr Disposicion kSitios{
-    .hackear = {UiAnchor::Right, {-80, -200}, {220, 220}},
-    .contadorGUI = {UiAnchor::TopRight, {-190, 40}, {220, 120}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {1000, 820}},
-    .titulo = {UiAnchor::Top, {0, 30}, {900, 90}},
-    .iconos = {UiAnchor::Centre, {0, -70}, {360, 360}},
-    .hack = {UiAnchor::Bottom, {-170, -40}, {300, 150}},
-    .contador = {UiAnchor::TopRight, {-40, 40}, {200, 80}},
-    .cerrar = {UiAnchor::Bottom, {190, -40}, {300, 150}},
+    .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
+    .hackearEstrecho = {UiAnchor::BottomLeft, {24, -612}, {360, 144}},
+    .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
+    .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
+    .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},
+    .hack = {UiAnchor::Bottom, {-162, -36}, {300, 144}},
+    .contador = {UiAnchor::Top, {0, 156}, {300, 104}},
+    .cerrar = {UiAnchor::Bottom, {162, -36}, {300, 144}},
 };
 
 struct Textos {
@@ -83,10 +85,11 @@ constexpr Textos kTextos{"Hackear", "Computadora", "Hackear", "Cerrar", "0/3"};
 struct Letras {
   float titulo, contador;
 };
-constexpr Letras kLetras{64, 56};
+constexpr Letras kLetras{88, 88};
 
 // The screen's hack button shows its own picture: its clips tint it (white at rest).
 constexpr const char* kImagenHack = "weapon_slot";
+constexpr int kBordeHack = 4;  // art pixels of its rounded corners, kept whole
 // The HUD hack button's tint; the screen's window takes the shared palette.
 constexpr engine::Color kColorHackear{0.15f, 0.55f, 0.75f, 1};
 
@@ -129,14 +132,15 @@ void CrearPantallaComputador(Lienzo& l) {
       Boton(l, hud, "BotonHackear", kTextos.hackear, kSitios.hackear, kColorHackear);
   AlPanel(hackear, pantalla, true);
   AlCanvas(l, hackear, "JuegoPausado");
+  Adaptar(l, hackear, kSitios.hackear, kSitios.hackearEstrecho);
   hackear.Object().SetActive(false);
   cs.BotonHackear = &hackear.Object();
 
-  cs.ComputadorasHackeadasTextGUI = &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI",
-                                           kTextos.contador, kSitios.contadorGUI, kLetras.contador);
+  cs.ComputadorasHackeadasTextGUI =
+      &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
+             kLetras.contador, engine::UiAlign::Right);
 
-  engine::GameObject& ventana =
-      Imagen(l, pantalla, "VentanaComputador", "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, pantalla, "VentanaComputador", kSitios.ventana).Object();
   Texto(l, ventana, "TituloComputador", kTextos.titulo, kSitios.titulo, kLetras.titulo);
   cs.ComputadorasHackeadasText = &Texto(l, ventana, "ComputadorasHackeadasText", kTextos.contador,
                                         kSitios.contador, kLetras.contador);
@@ -152,6 +156,7 @@ void CrearPantallaComputador(Lienzo& l) {
   engine::UiButton& hack =
       Boton(l, ventana, "BotonHack", kTextos.hack, kSitios.hack, kPaleta.seguir, kImagenHack);
   AlCanvas(l, hack, "HackearPC");
+  hack.slice = kBordeHack;
   auto* animadorHack = hack.Object().Add<engine::Animator>();
   animadorHack->unscaledTime = true;
   animadorHack->SetController(ControladorBotonHack());

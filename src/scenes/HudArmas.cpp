@@ -16,28 +16,33 @@ namespace {
 using engine::UiAnchor;
 using engine::Vec2;
 
+// Reference pixels, 6 to the art pixel: the art's own sizes (the joystick 40 pixels, the buttons
+// 32, a slot 24), every control at least 144 (96 screen pixels at 1280x720). The controls keep to
+// the corners, the knife over the fire button and the ammunition over the knife, so the wheel has
+// the bottom middle to itself; a narrow canvas stacks the wheel in two rows over the joystick.
 struct Disposicion {
   Sitio joystick;
   Sitio disparar;
   Sitio cuchillo;
-  Sitio rueda;
+  Sitio rueda, ruedaEstrecha;
   Sitio saludEtiqueta, salud;
   Sitio municionEtiqueta, municion;
   Sitio ventana, titulo, otraVez, menu;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::BottomLeft, {80, -80}, {340, 340}},
-    {UiAnchor::BottomRight, {-80, -80}, {260, 260}},
-    {UiAnchor::BottomRight, {-380, -90}, {180, 180}},
-    {UiAnchor::Bottom, {0, -40}, {700, 140}},
-    {UiAnchor::TopLeft, {40, 130}, {180, 70}},
-    {UiAnchor::TopLeft, {220, 130}, {160, 70}},
-    {UiAnchor::BottomRight, {-140, -440}, {240, 50}},
-    {UiAnchor::BottomRight, {-140, -370}, {240, 70}},
-    {UiAnchor::Centre, {0, 0}, {760, 560}},
-    {UiAnchor::Top, {0, 50}, {700, 110}},
-    {UiAnchor::Top, {0, 220}, {560, 120}},
-    {UiAnchor::Top, {0, 370}, {560, 120}},
+    .joystick = {UiAnchor::BottomLeft, {24, -24}, {240, 240}},
+    .disparar = {UiAnchor::BottomRight, {-24, -24}, {192, 192}},
+    .cuchillo = {UiAnchor::BottomRight, {-24, -240}, {192, 192}},
+    .rueda = {UiAnchor::Bottom, {0, -24}, {768, 144}},
+    .ruedaEstrecha = {UiAnchor::BottomLeft, {24, -288}, {456, 300}},
+    .saludEtiqueta = {UiAnchor::TopLeft, {24, 108}, {216, 84}},
+    .salud = {UiAnchor::TopLeft, {240, 98}, {200, 104}},
+    .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
+    .municion = {UiAnchor::BottomRight, {-24, -448}, {300, 104}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 600}},
+    .titulo = {UiAnchor::Top, {0, 48}, {600, 120}},
+    .otraVez = {UiAnchor::Top, {0, 216}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 396}, {528, 144}},
 };
 
 struct Rueda {
@@ -50,17 +55,22 @@ struct Rueda {
   Sitio numero;       ///< The slot's number, in its top-left corner.
   Sitio vacia;        ///< The "0" of an empty weapon, in its bottom-right corner.
   float letraNumero, letraVacia;
+  int porFila;  ///< Slots in a row of the narrow wheel.
 };
-constexpr Rueda kRueda{.paso = 140,
-                       .casilla = 120,
-                       .pixel = 5,
+constexpr Rueda kRueda{.paso = 156,
+                       .casilla = 144,
+                       .pixel = kPixelDeArte,
                        .candadoX = 12,
                        .candadoY = 14,
                        .resalteArte = 28,
                        .numero = {UiAnchor::TopLeft, {6, 2}, {40, 40}},
                        .vacia = {UiAnchor::BottomRight, {-6, -2}, {60, 44}},
                        .letraNumero = 30,
-                       .letraVacia = 40};
+                       .letraVacia = 40,
+                       .porFila = 3};
+
+// The on-screen controls let the play show through where they cover it.
+constexpr engine::Color kControl{1, 1, 1, 0.8f};
 
 // The slot cues' colours: the number in the slot's corner, the "0" of an empty weapon.
 constexpr engine::Color kNumeroCasilla{1, 0.96f, 0.77f, 1};
@@ -79,7 +89,7 @@ constexpr Textos kTextos{"Salud", "Munición", "Fin del juego", "Jugar otra vez"
 struct Letras {
   float valor, etiqueta, titulo;
 };
-constexpr Letras kLetras{56, 36, 84};
+constexpr Letras kLetras{88, 66, 100};
 
 // The tint of a locked weapon slot; the buttons take the shared palette.
 constexpr engine::Color kBloqueado{0.35f, 0.35f, 0.4f, 1};
@@ -93,6 +103,19 @@ Sitio Centrado(Vec2 offset, float lado) {
   return {UiAnchor::Centre, offset, {lado, lado}};
 }
 
+// Slot `i`'s centre in the wheel: one row, or rows of kRueda.porFila on a narrow canvas.
+Vec2 CentroCasilla(size_t i, bool estrecha) {
+  if (!estrecha)
+    return {-kRueda.paso * (kArmas.size() - 1) / 2.0f + kRueda.paso * static_cast<float>(i), 0};
+  const size_t fila = i / kRueda.porFila, columna = i % kRueda.porFila;
+  return {-kRueda.paso + kRueda.paso * static_cast<float>(columna),
+          kRueda.paso * (static_cast<float>(fila) - 0.5f)};
+}
+
+void AdaptarCasilla(Lienzo& l, engine::UiElement& e, size_t i, float lado) {
+  Adaptar(l, e, Centrado(CentroCasilla(i, false), lado), Centrado(CentroCasilla(i, true), lado));
+}
+
 engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::string& nombre,
                         const std::string& texto, Sitio sitio, float letra, engine::Color color) {
   engine::UiText& t = Texto(l, casilla, nombre, texto, sitio, letra);
@@ -103,17 +126,17 @@ engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::strin
 void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) {
   engine::GameObject& rueda = l.world.CreateObject("RuedaDeArmas", &controles);
   auto* panel = rueda.Add<engine::UiPanel>();
-  panel->Place(kSitios.rueda.ancla, kSitios.rueda.desplazamiento, kSitios.rueda.tamano);
+  Adaptar(l, *panel, kSitios.rueda, kSitios.ruedaEstrecha);
   auto* script = rueda.Add<RuedaDeArmasScript>();
   auto* casillas = rueda.Add<CasillasDeArmas>();
-  const float primera = -kRueda.paso * (kArmas.size() - 1) / 2.0f;
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
-    const Vec2 centro{primera + kRueda.paso * static_cast<float>(i), 0};
+    const Vec2 centro = CentroCasilla(i, false);
     const std::string numero = std::to_string(fila.numero);
     const std::string nombre = "Arma" + numero;
     engine::UiButton& boton =
-        Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), {1, 1, 1, 1}, "weapon_slot");
+        Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), kControl, "weapon_slot");
+    AdaptarCasilla(l, boton, i, kRueda.casilla);
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
     const Vec2 icono = fila.tamanoRueda * kRueda.pixel;
     casillas->Iconos[i] = &Imagen(l, boton.Object(), nombre + "Icono", fila.iconoRueda,
@@ -130,6 +153,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     engine::UiImage& resalte = Imagen(l, rueda, fila.resalte, "highlight",
                                       Centrado(centro, kRueda.resalteArte * kRueda.pixel));
     resalte.blocksPointer = false;
+    AdaptarCasilla(l, resalte, i, kRueda.resalteArte * kRueda.pixel);
     resalte.Object().SetActive(false);
     l.canvas.ImagenesDeArmas[i] = &resalte;
     if (!fila.bloqueo)
@@ -140,6 +164,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     engine::UiButton& bloqueo =
         BotonBasico(l.world, rueda, nombre + "Bloqueada", Centrado(centro, kRueda.casilla),
                     "weapon_slot", kBloqueado);
+    AdaptarCasilla(l, bloqueo, i, kRueda.casilla);
     bloqueo.OnClick({&rueda, "CasillasDeArmas", "SacudirCandado", fila.numero});
     casillas->Candados[i] =
         &Imagen(l, bloqueo.Object(), nombre + "Candado", "lock",
@@ -152,9 +177,9 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 void PanelGameOver(Lienzo& l) {
-  engine::GameObject& panel = PanelModal(l, "PanelGameOver");
-  engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaGameOver", "", kSitios.ventana, kPaleta.ventana).Object();
+  // Left under the level's pause button, made after it, which stays a way back to the menu.
+  engine::GameObject& panel = PanelModal(l, "PanelGameOver", false);
+  engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   AlCanvas(l,
            Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kPaleta.seguir),
@@ -175,17 +200,20 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
   stick->Place(kSitios.joystick.ancla, kSitios.joystick.desplazamiento, kSitios.joystick.tamano);
   stick->image = "joystick_base";
   stick->thumbImage = "joystick_thumb";
+  stick->color = kControl;
 
   // The fire button reports its press and its release apart: holding it keeps a burst going.
   auto* disparar = l.world.CreateObject("BotonDisparar", &controles).Add<engine::UiButton>();
   disparar->Place(kSitios.disparar.ancla, kSitios.disparar.desplazamiento, kSitios.disparar.tamano);
   disparar->image = "button_fire";
+  disparar->color = kControl;
   disparar->OnPress(AlCanvasScript(l, "PlayerDispara"))
       .OnRelease(AlCanvasScript(l, "PlayerSueltaDispara"));
 
   auto* cuchillo = l.world.CreateObject("BotonCuchillo", &controles).Add<engine::UiButton>();
   cuchillo->Place(kSitios.cuchillo.ancla, kSitios.cuchillo.desplazamiento, kSitios.cuchillo.tamano);
   cuchillo->image = "button_knife";
+  cuchillo->color = kControl;
   cuchillo->OnPress(AlCanvasScript(l, "UsarElCuchillo"));
 
   RuedaDeArmas(l, controles, armasDesbloqueadas);
@@ -195,8 +223,9 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
   l.canvas.SaludText =
       &Texto(l, l.objeto, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
   Texto(l, l.objeto, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
-        kLetras.etiqueta);
-  l.canvas.MunicionText = &Texto(l, l.objeto, "MunicionText", "", kSitios.municion, kLetras.valor);
+        kLetras.etiqueta, engine::UiAlign::Right);
+  l.canvas.MunicionText = &Texto(l, l.objeto, "MunicionText", "", kSitios.municion, kLetras.valor,
+                                 engine::UiAlign::Right);
 
   PanelGameOver(l);
   return *stick;

@@ -154,8 +154,7 @@ engine::GameObject& Ventana(Lienzo& l, engine::UiButton& abrir, const std::strin
                             const char* titulo) {
   engine::GameObject& panel = PanelModal(l, "Panel" + nombre);
   AlPanel(abrir, panel, true);
-  engine::GameObject& ventana =
-      Imagen(l, panel, "Ventana" + nombre, "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, "Ventana" + nombre, kSitios.ventana).Object();
   Texto(l, ventana, "Titulo" + nombre, titulo, kSitios.titulo, kLetras.titulo);
   engine::UiButton& volver =
       Boton(l, ventana, "BotonCerrar" + nombre, kTextos.volver, kSitios.volver, kPaleta.neutro);

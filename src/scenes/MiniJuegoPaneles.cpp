@@ -21,21 +21,21 @@ struct Disposicion {
   Sitio ventana, titulo, iconoPremio, premio, sinPremio, nivel, menu;
 };
 constexpr Disposicion kSitios{
-    .marcador = {UiAnchor::Top, {0, 30}, {600, 110}},
-    .pista = {UiAnchor::Top, {0, 140}, {1600, 56}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {900, 620}},
-    .titulo = {UiAnchor::Top, {0, 50}, {860, 110}},
-    .iconoPremio = {UiAnchor::Top, {-200, 180}, {80, 80}},
-    .premio = {UiAnchor::Top, {50, 180}, {380, 80}},
-    .sinPremio = {UiAnchor::Top, {0, 180}, {760, 80}},
-    .nivel = {UiAnchor::Top, {0, 300}, {560, 120}},
-    .menu = {UiAnchor::Top, {0, 450}, {560, 120}},
+    .marcador = {UiAnchor::Top, {0, 24}, {600, 120}},
+    .pista = {UiAnchor::Top, {0, 150}, {702, 120}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 660}},
+    .titulo = {UiAnchor::Top, {0, 40}, {600, 112}},
+    .iconoPremio = {UiAnchor::Top, {-200, 176}, {72, 72}},
+    .premio = {UiAnchor::Top, {50, 160}, {380, 104}},
+    .sinPremio = {UiAnchor::Top, {0, 160}, {600, 104}},
+    .nivel = {UiAnchor::Top, {0, 288}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 456}, {528, 144}},
 };
 
 struct Letras {
   float marcador, pista, titulo, premio, sinPremio;
 };
-constexpr Letras kLetras{96, 40, 66, 56, 44};
+constexpr Letras kLetras{96, 50, 88, 66, 50};
 
 struct Textos {
   const char* marcador;
@@ -82,8 +82,7 @@ constexpr Sonido kMoneda{"SonidoMonedaMiniJuego", "coin"};
 // and however often, the motherboard and the scene change happen once.
 engine::GameObject& CrearPanel(Lienzo& l, engine::GameObject& contador, const Panel& p) {
   engine::GameObject& panel = PanelModal(l, p.objeto);
-  engine::GameObject& ventana =
-      Imagen(l, panel, p.ventana, "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, p.ventana, kSitios.ventana).Object();
   Texto(l, ventana, p.titulo, p.texto, kSitios.titulo, kLetras.titulo);
   if (p.placaMadre) {
     Imagen(l, ventana, "IconoPremio", "motherboard_icon", kSitios.iconoPremio);

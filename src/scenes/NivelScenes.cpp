@@ -38,10 +38,13 @@ struct Disposicion {
   Sitio ajustes;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::TopRight, {-40, 40}, {120, 120}}, {UiAnchor::Centre, {0, 0}, {760, 780}},
-    {UiAnchor::Top, {0, 40}, {700, 100}},        {UiAnchor::Top, {0, 180}, {560, 120}},
-    {UiAnchor::Top, {0, 310}, {560, 120}},       {UiAnchor::Bottom, {0, -70}, {100, 100}},
-    {UiAnchor::Top, {0, 440}, {560, 120}},
+    .pausa = {UiAnchor::TopRight, {-24, 24}, {144, 144}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 960}},
+    .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
+    .reanudar = {UiAnchor::Top, {0, 180}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 340}, {528, 144}},
+    .silenciar = {UiAnchor::Bottom, {0, -120}, {144, 144}},
+    .ajustes = {UiAnchor::Top, {0, 500}, {528, 144}},
 };
 
 struct Textos {
@@ -50,7 +53,7 @@ struct Textos {
   const char* menu;
 };
 constexpr Textos kTextos{"Pausa", "Continuar", "Volver al menú"};
-constexpr float kLetraTitulo = 80;
+constexpr float kLetraTitulo = 100;
 
 // The pause button freezes the game and opens the panel; resuming closes it again. Leaving for
 // the menu needs no closing: the scene goes.
@@ -61,8 +64,7 @@ void Pausa(Lienzo& l) {
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
   AlPanel(pausar, panel, true);
-  engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaPausa", "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, "VentanaPausa", kSitios.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
   engine::UiButton& reanudar =
       Boton(l, ventana, "BotonReanudar", kTextos.reanudar, kSitios.reanudar, kPaleta.seguir);

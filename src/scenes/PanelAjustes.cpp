@@ -79,8 +79,7 @@ engine::UiButton& CrearAjustes(Lienzo& l, engine::GameObject& padre, Sitio sitio
   auto* ajustes = l.objeto.Get<AjustesScript>();
   engine::GameObject& panel = PanelModal(l, "PanelAjustes");
   AlPanel(abrir, panel, true);
-  engine::GameObject& ventana =
-      Imagen(l, panel, "VentanaAjustes", "", kSitios.ventana, kPaleta.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, "VentanaAjustes", kSitios.ventana).Object();
   Texto(l, ventana, "TituloAjustes", kTextos.titulo, kSitios.titulo, kLetras.titulo);
 
   // The labels start empty; the settings write them on the first frame.

@@ -4,10 +4,12 @@
 // texts, the fade, the music objects and the sprite and sound-template helpers.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Ui.h"
+#include "ui/DisposicionAdaptable.h"
 
 namespace caza {
 
@@ -19,6 +21,9 @@ namespace escenas {
 /// Reference pixels of every canvas; corner- and edge-anchored elements keep their places on
 /// wider phones (16:9 up to 20:9).
 inline constexpr engine::Vec2 kReferencia{1920, 1080};
+/// Reference pixels per pixel of the interface's art: 1080 reference pixels are 180 art pixels,
+/// so a 720-pixel screen shows the art at 4 screen pixels to the pixel and 1080 at 6.
+inline constexpr float kPixelDeArte = 6;
 
 /// The game manager object, made first in every scene: a GameManager and its CargarYGuardar.
 engine::GameObject& CrearGameManager(engine::World& world, bool esElMenu);
@@ -55,6 +60,8 @@ struct Lienzo {
   engine::GameObject& objeto;
   CanvasScript& canvas;
   engine::GameObject& sonidos;
+  /// The modal panels made so far, raised over the rest of the canvas when the fade is made.
+  std::vector<engine::GameObject*> paneles = {};
 };
 
 /// The canvas object "Canvas" with its CanvasScript.
@@ -75,11 +82,18 @@ struct Apertura {
 Lienzo AbrirEscena(engine::World& world, const Apertura& apertura);
 
 /// How a text or button sits in its parent, in reference pixels.
-struct Sitio {
-  engine::UiAnchor ancla;
-  engine::Vec2 desplazamiento;
-  engine::Vec2 tamano;
-};
+using Sitio = Lugar;
+
+/// Canvases narrower than this (reference pixels) take their elements' narrow places: a 500x720
+/// window is 750 wide, a 4:3 tablet 1536.
+inline constexpr float kAnchoEstrecho = 1400;
+/// Places `elemento` at `ancho` on wide canvases and at `estrecho` on narrow ones, now and
+/// whenever the canvas changes shape.
+void Adaptar(Lienzo& l, engine::UiElement& elemento, Sitio ancho, Sitio estrecho);
+
+/// A panel's window "nombre": the pixel frame in the art's palette.
+engine::UiImage& Marco(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                       Sitio sitio);
 
 engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                       const std::string& texto, Sitio sitio, float letra,
@@ -87,7 +101,8 @@ engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& n
 engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                         const std::string& imagen, Sitio sitio, engine::Color color = {});
 
-/// A bare button "nombre" under `padre`: no label, no sound, no action yet.
+/// A bare button "nombre" under `padre`: no label, no sound, no action yet. Without an image it
+/// is drawn as a pixel frame tinted with `color`.
 engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
                               const std::string& nombre, Sitio sitio, const std::string& imagen,
                               engine::Color color = {});
@@ -100,7 +115,8 @@ engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string&
 void AlCanvas(Lienzo& l, engine::UiButton& boton, const std::string& operacion);
 
 /// A panel filling the canvas that dims what lies below and takes its pointers; hidden at first.
-engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre);
+/// With `alFrente` it is raised over everything the scene makes after it (see CrearFade).
+engine::GameObject& PanelModal(Lienzo& l, const std::string& nombre, bool alFrente = true);
 /// A click action showing (`mostrar`) or hiding the panel `panel`.
 void AlPanel(engine::UiButton& boton, engine::GameObject& panel, bool mostrar);
 
@@ -117,7 +133,8 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible);
 /// The mute button "BotonSilenciar", its icon and label following the mute flag.
 engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sitio);
 
-/// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest.
+/// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest, after the
+/// modal panels are raised over everything made after them (a panel covers the whole HUD).
 void CrearFade(Lienzo& l);
 
 /// The level music object "MusicaFondo", kept alive across levels.

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiElement.h"
+#include "ui/DisposicionAdaptable.h"
 
 namespace caza {
 namespace {
@@ -33,6 +34,8 @@ void EspejarHorizontal(engine::UiElement& e) {
 }
 
 void EspejarHud(engine::GameObject& canvas, engine::GameObject* controles) {
+  if (auto* disposicion = canvas.Get<DisposicionAdaptable>())
+    disposicion->Espejado(controles);
   for (engine::GameObject* hijo : canvas.Children()) {
     if (hijo != controles)
       EspejarObjeto(*hijo);

@@ -5,6 +5,7 @@
 #include "platform/core/Registry.h"
 #include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
+#include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
 #include "ui/MusicaFondoScript.h"
@@ -19,6 +20,8 @@ void InstalarUi() {
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::Describe);
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeArmas);
   engine::RegisterClass<CanvasScript>("CanvasScript", CanvasScript::DescribeComputador);
+  engine::RegisterClass<DisposicionAdaptable>("DisposicionAdaptable",
+                                              DisposicionAdaptable::Describe);
   engine::RegisterClass<AjustesScript>("AjustesScript", AjustesScript::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);

@@ -5,13 +5,14 @@ set -euo pipefail
 bin=${1:?usage: feedback_cues.sh path/to/cazaplacas}
 source "$(dirname "$0")/lib.bash"
 
-# Slots of the weapon wheel at 1280x720: 94 px apart along the bottom, slot 1 at x 453.
-slot() { echo "86x86+$((410 + 94 * ($1 - 1)))+602"; }
+# Slots of the weapon wheel at 1280x720: 96 px squares 104 px apart along the bottom, slot 1 at
+# x 384.
+slot() { echo "96x96+$((384 + 104 * ($1 - 1)))+608"; }
 
 # A level: weapons 2 to 5 locked. Tap slot 2 and look at it several times during the shake.
 start_game "$bin" --scene Nivel1 --seed 1
 shot locked_rest
-xdotool mousemove --window "$wid" 545 645 click 1
+xdotool mousemove --window "$wid" 536 656 click 1
 shaken=0
 for i in 1 2 3 4; do
   import -window root "$work/locked_$i.png"
@@ -38,7 +39,7 @@ xdotool keyup --window "$wid" space
 shot empty
 changed full empty "$(slot 3)" 0.02 || fail "the empty bazooka's slot looks as it did when full"
 # The "0" sits in the slot's bottom-right corner in the warning colour (red over the dark slot).
-red=$(convert "$work/empty.png" -crop "40x30+$((410 + 94 * 2 + 44))+$((602 + 52))" +repage \
+red=$(convert "$work/empty.png" -crop "40x30+$((384 + 104 * 2 + 52))+$((608 + 62))" +repage \
   -fx '(r>0.7 && g<0.45 && b<0.35) ? 1 : 0' -format '%[fx:mean]' info:)
 awk -v r="$red" 'BEGIN { exit !(r > 0.05) }' || fail "no warning-coloured 0 on the empty slot ($red)"
 shot empty_fired

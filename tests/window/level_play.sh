@@ -19,7 +19,7 @@ changed start walked 400x300+440+210 0.005 || fail "the player did not walk unde
 xdotool key --window "$wid" space
 wait_for "button BotonDisparar clicked"
 shot fired
-changed walked fired 220x60+1000+420 0.005 || fail "firing did not change the ammunition on screen"
+changed walked fired 200x70+1064+352 0.005 || fail "firing did not change the ammunition on screen"
 
 xdotool key --window "$wid" k
 wait_for "button BotonCuchillo clicked"

@@ -67,6 +67,8 @@ void PrintHelp() {
       "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
       "  --scene-shots DIR   save a PNG of each scene a second after it opens into DIR\n"
       "                      (with --headless drawn off screen)\n"
+      "  --window-size WxH   the window's first size in pixels (default 1280x720)\n"
+      "  --show OBJECT       activate the scene object OBJECT after the first frame\n"
       "  --verbose           print every debug log line\n",
       Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
   auto line = [](const std::string& flag, const std::string& argName, const std::string& help) {
@@ -183,6 +185,16 @@ int RunApp(int argc, char** argv) {
       if (!value(v) || v.empty())
         return Fail("--scene-shots needs a directory");
       opt.sceneShots = v;
+    } else if (a == "--window-size") {
+      const size_t x = value(v) ? v.find('x') : std::string_view::npos;
+      if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), opt.windowWidth) ||
+          !ParseNumber(v.substr(x + 1), opt.windowHeight) || opt.windowWidth < 1 ||
+          opt.windowHeight < 1)
+        return Fail("--window-size needs WIDTHxHEIGHT, both 1 or more");
+    } else if (a == "--show") {
+      if (!value(v) || v.empty())
+        return Fail("--show needs an object name");
+      opt.show = v;
     } else {
       bool matched = false;
       for (const Option& o : Options()) {

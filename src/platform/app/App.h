@@ -20,6 +20,8 @@ struct AppOptions {
   /// Folder for a PNG of each scene, a second after it opens (front end only; with `headless`
   /// drawn off screen at fixed steps, as fast as the machine allows).
   std::string sceneShots;
+  int windowWidth = 1280, windowHeight = 720;  ///< The window's first size, pixels.
+  std::string show;  ///< Scene object activated after the first frame (panels for screenshots).
 };
 
 /// Runs frames until the world asks to quit or the options' frame count is reached.

@@ -19,6 +19,21 @@ void SdlSession::DrawText(std::string_view text, float fontSize, const UiRect& r
                           Color color) {
   if (text.empty())
     return;
+  int pw = 0, ph = 0;
+  if (SDL_Texture* t = PixelText(text, fontSize, rect, align, pw, ph)) {
+    // Whole screen pixels, so every font pixel keeps its size.
+    const SDL_Rect dst{static_cast<int>(std::lround(rect.x + (rect.w - pw) * 0.5f)),
+                       static_cast<int>(std::lround(rect.y + (rect.h - ph) * 0.5f)), pw, ph};
+    SDL_Rect at = dst;
+    if (align == static_cast<int>(UiAlign::Left))
+      at.x = static_cast<int>(std::lround(rect.x));
+    if (align == static_cast<int>(UiAlign::Right))
+      at.x = static_cast<int>(std::lround(rect.x + rect.w)) - pw;
+    SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(t, Channel(color.a));
+    SDL_RenderCopy(renderer_, t, nullptr, &at);
+    return;
+  }
   // Sizes are rounded to even pixels so a resized window opens a handful of fonts, not hundreds.
   const int px = std::max(2, 2 * static_cast<int>(std::lround(fontSize / 2)));
   SDL_Texture* t = TextTexture(text, px);
@@ -91,6 +106,45 @@ void SdlSession::DrawSprite(const SpriteDraw& s, Vec2 screenPos, float pixelsPer
   }
 }
 
+// At a whole art scale the art keeps its pixels: drawn at that size centred in the rectangle, or,
+// as a frame, with its corners at that size and its edges and middle stretched between them.
+void SdlSession::DrawArt(const ArtTexture& a, const UiDrawItem& item, const UiRect& rect, Color c) {
+  SDL_SetTextureColorMod(a.texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(a.texture, Channel(c.a));
+  const float k = item.artScale;
+  if (k <= 0) {
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(renderer_, a.texture, nullptr, &r);
+    return;
+  }
+  const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+  const int x1 = static_cast<int>(std::lround(rect.x + rect.w));
+  const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
+  const int n = std::min({item.slice, a.width / 2, a.height / 2});
+  if (n <= 0) {
+    // The largest whole multiple of the art scale that fits, so a big icon keeps square pixels.
+    const float fit = std::floor(std::min(rect.w / (a.width * k), rect.h / (a.height * k)));
+    const float m = std::max(1.0f, fit);
+    const int w = static_cast<int>(a.width * k * m), h = static_cast<int>(a.height * k * m);
+    const SDL_Rect at{(x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h};
+    SDL_RenderCopy(renderer_, a.texture, nullptr, &at);
+    return;
+  }
+  const int e = static_cast<int>(n * k);
+  const int srcX[4] = {0, n, a.width - n, a.width};
+  const int srcY[4] = {0, n, a.height - n, a.height};
+  const int dstX[4] = {x0, x0 + e, std::max(x0 + e, x1 - e), std::max(x0 + e, x1 - e) + e};
+  const int dstY[4] = {y0, y0 + e, std::max(y0 + e, y1 - e), std::max(y0 + e, y1 - e) + e};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const SDL_Rect src{srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j]};
+      const SDL_Rect dst{dstX[i], dstY[j], dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j]};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+        SDL_RenderCopy(renderer_, a.texture, &src, &dst);
+    }
+  }
+}
+
 void SdlSession::DrawUiItem(const UiDrawItem& item) {
   const SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
   auto fill = [&](const SDL_FRect& rect, Color c) {
@@ -105,9 +159,7 @@ void SdlSession::DrawUiItem(const UiDrawItem& item) {
       fill(rect, c);
       return;
     }
-    SDL_SetTextureColorMod(a->texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(a->texture, Channel(c.a));
-    SDL_RenderCopyF(renderer_, a->texture, nullptr, &rect);
+    DrawArt(*a, item, {rect.x, rect.y, rect.w, rect.h}, c);
   };
   switch (item.kind) {
     case UiKind::Text:

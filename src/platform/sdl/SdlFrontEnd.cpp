@@ -25,8 +25,6 @@
 namespace engine {
 namespace {
 
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
 // A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
 constexpr double kMaxFrame = 0.1;
 // The step of a run drawn off screen, as a headless run's.
@@ -100,6 +98,16 @@ class SceneShots {
   double openedAt_ = 0;
   bool pending_ = false;
 };
+
+// A panel opened from the command line, as its button would: for screenshots of every panel.
+void ShowObject(World& world, const std::string& name) {
+  GameObject* o = world.FindAny(name);
+  if (!o) {
+    LogWarn("--show: no object named ", name);
+    return;
+  }
+  o->SetActive(true);
+}
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   // Without a display there is nothing to accelerate: GL there is a slow, heavy CPU emulation.
@@ -205,7 +213,7 @@ int Run(World& world, const AppOptions& opt) {
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow(Settings::Get().appName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                                        SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) {
     const Settings& s = Settings::Get();
@@ -262,6 +270,8 @@ int Run(World& world, const AppOptions& opt) {
         virtualPad->Frame();
       world.Frame(dt);
       ++frames;
+      if (frames == 1 && !opt.show.empty())
+        ShowObject(world, opt.show);
       const bool shotDue = sceneShots.Due(world);
       const bool lastShot = !opt.screenshot.empty() && frames == opt.frames;
       // Off screen only the frames that become pictures are drawn.

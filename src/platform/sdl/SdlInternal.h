@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/assets/PixelFont.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiElement.h"
@@ -64,6 +65,10 @@ class SdlSession {
                  float pixelsPerUnit);
   void DrawUiItem(const UiDrawItem& item);
   void DrawText(std::string_view text, float fontSize, const UiRect& rect, int align, Color color);
+  /// The pixel font's picture of a text in its box; null when the font is not loaded.
+  SDL_Texture* PixelText(std::string_view text, float fontSize, const UiRect& rect, int align,
+                         int& w, int& h);
+  void DrawArt(const ArtTexture& art, const UiDrawItem& item, const UiRect& rect, Color c);
   TTF_Font* Font(int pixelSize);
   SDL_Texture* TextTexture(std::string_view text, int pixelSize);
 
@@ -105,6 +110,8 @@ class SdlSession {
   };
   std::map<std::string, CachedText, std::less<>> texts_;
   bool ttfReady_ = false;
+  PixelFont font_;
+  std::set<char32_t> missingGlyphs_;  // named once each in the log
   bool focused_ = true, minimised_ = false, closeRequested_ = false;
   Vec2 padStick_;
   SDL_GameController* pad_ = nullptr;

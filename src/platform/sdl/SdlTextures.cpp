@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/assets/PixelArt.h"
@@ -117,6 +118,9 @@ void SdlSession::LoadArt() {
     }
   }
   LogInfo("art: ", art_.size(), " textures");
+  std::string error;
+  if (!font_.Load(engine::GameDataDir() + "/art/font.glyphs", &error))
+    LogError("pixel font: ", error, "; texts use the system font");
   const std::string& icon = Settings::Get().windowIcon;
   if (auto it = library.sprites.find(icon);
       it != library.sprites.end() && !it->second.frames.empty())
@@ -168,6 +172,41 @@ SDL_Texture* SdlSession::TextTexture(std::string_view text, int pixelSize) {
   SDL_FreeSurface(s);
   if (!t)
     return nullptr;
+  texts_.emplace(std::move(key), CachedText{t, w, h, world_.FrameCount()});
+  return t;
+}
+
+SDL_Texture* SdlSession::PixelText(std::string_view text, float fontSize, const UiRect& rect,
+                                   int align, int& w, int& h) {
+  if (font_.Empty())
+    return nullptr;
+  const PixelFont::Fit fit = font_.FitIn(text, fontSize, rect.w, rect.h);
+  std::string key = "px" + std::to_string(fit.scale) + ":" + std::to_string(align) + ":";
+  for (const std::string& line : fit.lines)
+    key += line + "\n";
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastFrame = world_.FrameCount();
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+  }
+  for (char32_t c : font_.Missing(text)) {
+    if (missingGlyphs_.insert(c).second) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      LogWarn("pixel font: no glyph for ", code, "; drawn as a box");
+    }
+  }
+  const Image image = font_.Render(fit, align);
+  if (image.width <= 0 || image.height <= 0)
+    return nullptr;
+  const std::vector<uint32_t> argb = ToArgb(image);
+  SDL_Texture* t = UploadArgb(renderer_, argb.data(), image.width, image.height);
+  if (!t)
+    return nullptr;
+  w = image.width;
+  h = image.height;
   texts_.emplace(std::move(key), CachedText{t, w, h, world_.FrameCount()});
   return t;
 }

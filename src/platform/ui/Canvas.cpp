@@ -1,5 +1,8 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -10,7 +13,16 @@ namespace engine {
 float Canvas::ScaleFor(Vec2 screen) const {
   if (referenceSize.y <= 0 || screen.y <= 0)
     return 1.0f;
-  return screen.y / referenceSize.y;
+  if (artPixel <= 0)
+    return screen.y / referenceSize.y;
+  return ArtScaleFor(screen) / artPixel;
+}
+
+float Canvas::ArtScaleFor(Vec2 screen) const {
+  if (artPixel <= 0 || referenceSize.y <= 0 || screen.y <= 0)
+    return 0;
+  // The small allowance keeps an exact multiple (1080 over 180) from rounding down.
+  return std::max(1.0f, std::floor(screen.y / referenceSize.y * artPixel + 1e-4f));
 }
 
 UiRect Canvas::AreaFor(Vec2 screen) const {

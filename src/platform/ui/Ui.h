@@ -69,8 +69,9 @@ class Ui : public Service {
  private:
   struct Placed {
     UiElement* element;
-    UiRect area;  // reference pixels of its canvas
-    float scale;  // screen pixels per reference pixel
+    UiRect area;     // reference pixels of its canvas
+    float scale;     // screen pixels per reference pixel
+    float artScale;  // screen pixels per art pixel, 0 when art stretches
     UiRect Screen() const {
       return {area.x * scale, area.y * scale, area.w * scale, area.h * scale};
     }

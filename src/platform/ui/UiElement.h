@@ -47,6 +47,10 @@ struct UiDrawItem {
   UiAlign align = UiAlign::Centre;
   UiLook look = UiLook::Normal;
   UiRect thumb;  ///< A joystick's thumb, screen pixels.
+  /// Screen pixels per art pixel (a whole number): the art is drawn at the largest whole multiple
+  /// of it that fits its rectangle (at least one), centred; 0 stretches it to the rectangle.
+  float artScale = 0;
+  int slice = 0;  ///< See UiElement::slice.
   std::string_view thumbImage;
 };
 
@@ -72,6 +76,9 @@ class UiElement : public Component {
   Color color;
   /// Takes pointers that land on it, so nothing drawn below reacts.
   bool blocksPointer = true;
+  /// Art pixels at each edge of the image kept whole when it is stretched over the element (a
+  /// pixel frame: corners as drawn, edges and middle stretched); 0 draws the art as it is.
+  int slice = 0;
 
   /// Pins the element to `anchor` (pivot at the same point of the element), `offset` from it.
   UiElement& Place(UiAnchor anchor, Vec2 offset, Vec2 elementSize);

@@ -42,6 +42,7 @@ std::vector<Ui::Placed> Ui::Layout() const {
   std::vector<Placed> out;
   for (Canvas* canvas : live) {
     const float scale = canvas->ScaleFor(screen_);
+    const float artScale = canvas->ArtScaleFor(screen_);
     auto walk = [&](auto& self, GameObject& o, const UiRect& parentArea) -> void {
       UiRect mine = parentArea;
       bool first = true;
@@ -54,7 +55,7 @@ std::vector<Ui::Placed> Ui::Layout() const {
           mine = r;
         first = false;
         if (e->Shown())
-          out.push_back({e, r, scale});
+          out.push_back({e, r, scale, artScale});
       }
       for (GameObject* child : o.Children()) {
         if (child->ActiveSelf() && !child->Get<Canvas>())
@@ -94,6 +95,8 @@ std::vector<UiDrawItem> Ui::DrawList() const {
     UiDrawItem item;
     item.element = p.element;
     item.rect = p.Screen();
+    item.artScale = p.artScale;
+    item.slice = p.element->slice;
     p.element->Describe(item, p.scale);
     out.push_back(item);
   }
