@@ -99,18 +99,17 @@ struct Colores {
 constexpr Colores kColores{
     {0.20f, 0.23f, 0.31f, 1}, {0.45f, 0.85f, 0.50f, 1}, {1, 0.82f, 0.35f, 1}};
 
-// What the weapon cards show: the weapon's name and its icon's size in art pixels, drawn at
-// kPixelesDeIcono reference pixels each, so the upright art keeps its shape.
+// What the weapon cards show: the weapon's name and, side-on as on the wheel, its icon, whose
+// art is kArteDeIcono pixels drawn at kPixelesDeIcono reference pixels each.
 struct ArmaEnTienda {
   int32_t numero;
   const char* nombre;
-  Vec2 arte;
 };
 constexpr ArmaEnTienda kArmasEnTienda[] = {
-    {1, "Revólver", {6, 8}},       {2, "Escopeta", {6, 14}},      {3, "Bazuca", {6, 16}},
-    {4, "Lanzagranadas", {6, 11}}, {5, "Ametralladora", {6, 14}},
+    {1, "Revólver"}, {2, "Escopeta"}, {3, "Bazuca"}, {4, "Lanzagranadas"}, {5, "Ametralladora"},
 };
-constexpr float kPixelesDeIcono = 10;
+constexpr Vec2 kArteDeIcono{20, 12};
+constexpr float kPixelesDeIcono = 12;
 
 constexpr const char* kNombresSkins[] = {"Turquesa", "Amarillo", "Rosa", "Verde", "Rojo"};
 
@@ -177,8 +176,8 @@ void PanelTiendaArmas(Lienzo& l, engine::UiButton& abrir, TiendaScript& tienda) 
         Imagen(l, ventana, "TarjetaArma" + sufijo, "", EnX(kSitios.tarjeta, x), kColores.tarjeta)
             .Object();
     Sitio icono = kSitios.icono;
-    icono.tamano = {arma.arte.x * kPixelesDeIcono, arma.arte.y * kPixelesDeIcono};
-    Imagen(l, tarjeta, "IconoArma" + sufijo, fila->icono, icono);
+    icono.tamano = kArteDeIcono * kPixelesDeIcono;
+    Imagen(l, tarjeta, "IconoArma" + sufijo, fila->iconoRueda, icono);
     Texto(l, tarjeta, "NombreArma" + sufijo, arma.nombre, kSitios.nombre, kLetras.nombre);
     Etiquetas(l, tarjeta, kSitios.precio, kLetras.precio, fila->precio, articulo->nombreValor,
               articulo->nombreComprado, kTextos.comprada, tienda.*articulo->valor,

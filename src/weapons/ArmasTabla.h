@@ -40,8 +40,7 @@ struct ArmaFila {
   float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
   engine::Vec2 agarre;      ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
   DisparoFila disparo;
-  const char* icono;         ///< The weapon's upright art, as the shop shows it.
-  const char* iconoRueda;    ///< The wheel slot's icon, drawn side-on.
+  const char* iconoRueda;    ///< The weapon drawn side-on, on its wheel slot and in the shop.
   engine::Vec2 tamanoRueda;  ///< That icon's size in art pixels.
   engine::ObjectHandle RuedaDeArmasScript::*boton;
   engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.
@@ -79,7 +78,6 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .dano = 10.0f,
                  .sonido = "SonidoRevolver",
                  .clip = "revolver"},
-     .icono = "revolver",
      .iconoRueda = "wheel_revolver",
      .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma1,
@@ -110,7 +108,6 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .dano = 30.0f,
                  .sonido = "SonidoEscopeta",
                  .clip = "escopeta"},
-     .icono = "shotgun",
      .iconoRueda = "wheel_shotgun",
      .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma2,
@@ -141,7 +138,6 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .dano = 60.0f,
                  .sonido = "SonidoBazooka",
                  .clip = "bazooka"},
-     .icono = "bazooka",
      .iconoRueda = "wheel_bazooka",
      .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma3,
@@ -172,7 +168,6 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .dano = 50.0f,
                  .sonido = "SonidoGrenadeLuncher",
                  .clip = "grenade_launcher"},
-     .icono = "grenade_launcher",
      .iconoRueda = "wheel_grenade_launcher",
      .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma4,
@@ -203,7 +198,6 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
                  .dano = 5.0f,
                  .sonido = "SonidoMachinegun",
                  .clip = "machinegun"},
-     .icono = "machinegun",
      .iconoRueda = "wheel_machinegun",
      .tamanoRueda = {20, 12},
      .boton = &RuedaDeArmasScript::Arma5,
