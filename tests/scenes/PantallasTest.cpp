@@ -38,6 +38,8 @@ struct Vista {
 constexpr Vista kVistas[] = {
     {"Menu", nullptr},
     {"Menu", "PanelConfirmarBorrado"},
+    {"Menu", "PanelTiendaArmas"},
+    {"Menu", "PanelTiendaSkins"},
     {"Nivel1", nullptr},
     {"Nivel2", nullptr},
     {"Nivel3", nullptr},
