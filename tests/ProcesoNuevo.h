@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/storage/Storage.h"
 #include "progress/AdHooks.h"
@@ -40,5 +43,29 @@ inline void ReiniciarProceso() {
   AdHooks::Restablecer();
   engine::PhysicsLayers::Reset();
 }
+
+/// A test on a data directory of its own, begun and ended in a freshly started process's
+/// class-level state; `world_`, when the test makes one, goes before the state is put back.
+class PruebaConDatos : public ::testing::Test {
+ protected:
+  explicit PruebaConDatos(std::string prefijo) : prefijo_(std::move(prefijo)) {}
+  void SetUp() override {
+    dir_ = DirectorioDePrueba(prefijo_);
+    ASSERT_FALSE(dir_.empty());
+    ReiniciarProceso();
+  }
+  void TearDown() override {
+    world_.reset();
+    ReiniciarProceso();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::World> world_;
+
+ private:
+  std::string prefijo_;
+};
 
 }  // namespace caza::prueba

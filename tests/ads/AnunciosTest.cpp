@@ -35,20 +35,13 @@ constexpr double kFrame = 1.0 / 60;
 constexpr const char* kAlternativo = "Interstitial_Android";
 constexpr const char* kRecompensado = "Rewarded_Android";
 
-class AnunciosTest : public ::testing::Test {
+class AnunciosTest : public prueba::PruebaConDatos {
  protected:
+  AnunciosTest() : PruebaConDatos("caza-anuncios") {}
   void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-anuncios");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     Log::Clear();
     world_ = std::make_unique<World>();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   void Segundos(double s) {
@@ -120,9 +113,6 @@ class AnunciosTest : public ::testing::Test {
   engine::SimulatedPlacementAds& Colocaciones() {
     return world_->GetService<engine::SimulatedPlacementAds>();
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<World> world_;
 };
 
 TEST_F(AnunciosTest, LongPlayShowsInterstitialsOnlyAtThePacedChangesFromALevel) {

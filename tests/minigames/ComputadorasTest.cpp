@@ -39,20 +39,13 @@ using engine::World;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesDelHackeo = 66;  // 1.1 s: the hack clip lasts 1 s
 
-class ComputadorasTest : public ::testing::Test {
+class ComputadorasTest : public prueba::PruebaConDatos {
  protected:
+  ComputadorasTest() : PruebaConDatos("caza-computadoras") {}
   void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-computadoras");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     Log::Clear();
     world_ = std::make_unique<World>();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   void Frames(int n) {
@@ -107,9 +100,6 @@ class ComputadorasTest : public ::testing::Test {
       EXPECT_EQ(Log::Count("there is no scene named " + nombre), 1) << nombre;
     EXPECT_EQ(Log::Count("there is no scene named MiniJuego"), Library::HasScene(nombre) ? 0 : 1);
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<World> world_;
 };
 
 // Three hacks counted through the screen's own component, as the clip's end does.

@@ -26,19 +26,9 @@ using engine::FieldValue;
 using engine::FormatField;
 using engine::Registry;
 
-class ProcesoNuevoTest : public ::testing::Test {
+class ProcesoNuevoTest : public prueba::PruebaConDatos {
  protected:
-  void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-proceso");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  ProcesoNuevoTest() : PruebaConDatos("caza-proceso") {}
 
   // Gives `access` a value other than its start; false when no text it accepts does.
   bool Cambiar(const FieldAccess& access) {
@@ -60,9 +50,6 @@ class ProcesoNuevoTest : public ::testing::Test {
     }
     return false;
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(ProcesoNuevoTest, EveryClassLevelFieldComesBackToItsStart) {

@@ -85,19 +85,9 @@ std::string Nombre(const UiDrawItem& i) {
   return i.element->Object().name;
 }
 
-class PantallasTest : public ::testing::Test {
+class PantallasTest : public prueba::PruebaConDatos {
  protected:
-  void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-pantallas");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  PantallasTest() : PruebaConDatos("caza-pantallas") {}
   engine::World& Cargar(const std::string& escena) {
     world_.reset();
     world_ = std::make_unique<engine::World>();
@@ -112,9 +102,6 @@ class PantallasTest : public ::testing::Test {
     world_->Frame(kFrame);
     return ui.DrawList();
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(PantallasTest, NoControlsOverlapAndEveryTextFitsAtEveryShape) {

@@ -58,19 +58,9 @@ std::vector<GameObject*> ObjetosCon(World& world) {
   return out;
 }
 
-class TiendasEnEscenasTest : public ::testing::Test {
+class TiendasEnEscenasTest : public prueba::PruebaConDatos {
  protected:
-  void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-tiendas-escenas");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  TiendasEnEscenasTest() : PruebaConDatos("caza-tiendas-escenas") {}
   // `escena` in a fresh world of a fresh process, after its first frame.
   World& Cargar(const std::string& escena) {
     world_.reset();
@@ -80,9 +70,6 @@ class TiendasEnEscenasTest : public ::testing::Test {
     world_->Frame(kFrame);
     return *world_;
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<World> world_;
 };
 
 TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsFile) {

@@ -71,25 +71,17 @@ struct Escena {
   bool jugador = true;
 };
 
-class TiendasTest : public ::testing::Test {
+class TiendasTest : public prueba::PruebaConDatos {
  protected:
+  TiendasTest() : PruebaConDatos("caza-tiendas") {}
   void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-tiendas");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     Log::Clear();
     Library::DefineTemplate(kError, [](GameObject& o) { o.Remove(); });
     Library::DefineTemplate(kKaching, [](GameObject& o) { o.Remove(); });
     errores0_ = Library::CopiesMade(kError);
     kachings0_ = Library::CopiesMade(kKaching);
     world_ = std::make_unique<World>();
-  }
-
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   // The files a returning player starts with.
@@ -217,8 +209,6 @@ class TiendasTest : public ::testing::Test {
   }
   GameManager& Gm() const { return *GameManager::gameManager; }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<World> world_;
   RuedaDeArmasScript* rueda_ = nullptr;
   TiendaScript* armas_ = nullptr;
   TiendaSkinsScript* skins_ = nullptr;
