@@ -127,6 +127,7 @@ class World {
 
   void Create(Component& c);
   void RunHeldFrame();
+  void StartFrame();
   void RunFirstFrames();
   void RunPhysics();
   void RunFrameHooks();

@@ -33,13 +33,7 @@ void World::Frame(double unscaledDt) {
   deltaTime_ = unscaledDt * timeScale_;
   time_ += deltaTime_;
 
-  std::vector<std::function<void()>> posted;
-  posted.swap(posted_);
-  for (auto& fn : posted)
-    fn();
-  for (size_t i = 0; i < services_.size(); ++i)
-    services_[i]->FrameStart();
-  FlushServices();
+  StartFrame();
 
   RunFirstFrames();
   FlushServices();
@@ -62,10 +56,8 @@ void World::Frame(double unscaledDt) {
   }
 }
 
-// Events still arrive (the advert's close control takes pointers) and the screen is drawn; the
-// game itself does not move. A scene load asked for meanwhile waits for the release.
-void World::RunHeldFrame() {
-  deltaTime_ = 0;
+// Queued work and events first, then each service's frame start: held frames too.
+void World::StartFrame() {
   std::vector<std::function<void()>> posted;
   posted.swap(posted_);
   for (auto& fn : posted)
@@ -73,6 +65,13 @@ void World::RunHeldFrame() {
   for (size_t i = 0; i < services_.size(); ++i)
     services_[i]->FrameStart();
   FlushServices();
+}
+
+// Events still arrive (the advert's close control takes pointers) and the screen is drawn; the
+// game itself does not move. A scene load asked for meanwhile waits for the release.
+void World::RunHeldFrame() {
+  deltaTime_ = 0;
+  StartFrame();
   for (size_t i = 0; i < services_.size(); ++i)
     services_[i]->Draw();
   FlushServices();
