@@ -141,6 +141,72 @@ TEST_F(PhysicsTest, CollidersResizeWithTheirObjectsScale) {
   EXPECT_THAT(Take(), ElementsAre("Enemy+Grenade"));
 }
 
+// A body driven straight along under a wall it overlaps by a hair: square, it catches on the
+// wall's corner and stays there; with its corners cut, it slides under the wall and on.
+TEST_F(PhysicsTest, CutCornersSlideUnderAWallCornerThatCatchesASquareBox) {
+  std::vector<GameObject*> movers;
+  for (float cut : {0.0f, 0.25f}) {
+    const float y = cut * 40;                   // each with its own wall, far from the other
+    Box("Wall", {2, y + 2.5f}, {1, 4}, false);  // its underside at y + 0.5
+    GameObject& mover =
+        Box("Mover", {0, y + 0.5f - 0.425f + 0.05f}, {0.7f, 0.85f}, false, BodyType::Dynamic);
+    mover.Get<BoxCollider2D>()->SetCornerCut(cut);
+    mover.Get<BoxCollider2D>()->SetMaterial(0, 0);
+    auto* rb = mover.Get<Rigidbody2D>();
+    rb->SetFixedRotation(true);
+    mover.Add<Hook>()->physicsStep = [rb] { rb->SetVelocity({2, 0}); };
+    movers.push_back(&mover);
+  }
+  Steps(100);
+  EXPECT_NEAR(movers[0]->Position().x, 1.15f, 0.02f);  // square: against the wall's face
+  EXPECT_GT(movers[1]->Position().x, 3.0f);            // cut: past the wall
+}
+
+TEST_F(PhysicsTest, ACutBoxHoldsNoPointOfItsCutCorners) {
+  GameObject& o = Box("Cut", {0, 0}, {2, 2}, false);
+  auto* box = o.Get<BoxCollider2D>();
+  box->SetCornerCut(0.5f);
+  EXPECT_TRUE(box->ContainsPoint({0.95f, 0.45f}));  // on a side, short of the cut
+  EXPECT_TRUE(box->ContainsPoint({0.7f, 0.7f}));    // inside the cut line
+  EXPECT_FALSE(box->ContainsPoint({0.9f, 0.9f}));   // in the cut-off corner
+  EXPECT_NEAR(box->Bounds().size.x, 2.0f, 1e-5f);   // the overall size stays
+  box->SetCornerCut(5);  // more than half a side: the box becomes a diamond
+  EXPECT_FALSE(box->ContainsPoint({0.6f, 0.6f}));
+  EXPECT_TRUE(box->ContainsPoint({0.45f, 0.45f}));
+}
+
+// Two bodies driven into each other pass through while their pair is ignored, and meet again
+// once it is restored; a collider leaving the world ends its pairings.
+TEST_F(PhysicsTest, IgnoredPairsPassThroughUntilRestoredOrGone) {
+  GameObject& a = Box("A", {-2, 0}, {1, 1}, false, BodyType::Dynamic);
+  GameObject& b = Box("B", {2, 0}, {1, 1}, false, BodyType::Dynamic);
+  Collider& ca = *a.Get<BoxCollider2D>();
+  Collider& cb = *b.Get<BoxCollider2D>();
+  for (GameObject* o : {&a, &b})
+    o->Get<Rigidbody2D>()->SetFixedRotation(true);
+  Vec2 va{2, 0}, vb{-2, 0};
+  a.Add<Hook>()->physicsStep = [&] { a.Get<Rigidbody2D>()->SetVelocity(va); };
+  b.Add<Hook>()->physicsStep = [&] { b.Get<Rigidbody2D>()->SetVelocity(vb); };
+  physics.IgnoreCollision(ca, cb);
+  EXPECT_TRUE(Physics::IgnoresCollision(cb, ca));
+  Steps(100);  // two seconds: each has crossed the other's start
+  EXPECT_GT(a.Position().x, 1.5f);
+  EXPECT_LT(b.Position().x, -1.5f);
+
+  physics.IgnoreCollision(ca, cb, false);
+  std::swap(va, vb);
+  Steps(100);
+  // They met and hold each other, side by side.
+  EXPECT_NEAR(a.Position().x - b.Position().x, 1.0f, 0.05f);
+
+  physics.IgnoreCollision(ca, cb);
+  cb.SetEnabled(false);
+  EXPECT_FALSE(Physics::IgnoresCollision(ca, cb));
+  cb.SetEnabled(true);
+  physics.IgnoreCollision(ca, ca);  // one collider with itself: nothing to do
+  EXPECT_FALSE(Physics::IgnoresCollision(ca, ca));
+}
+
 TEST_F(PhysicsTest, ScenarioQueryReadsTheColliderSwitch) {
   GameObject& computer = Box("Computer", {0, 0}, {1, 1}, true);
   world.CreateObject("Bare");

@@ -103,7 +103,8 @@ bool Collider::ContainsPoint(Vec2 world) const {
     if (part.kind == ColliderPart::Kind::Circle) {
       if (d.x * d.x + d.y * d.y <= part.radius * part.radius)
         return true;
-    } else if (std::fabs(d.x) <= part.halfSize.x && std::fabs(d.y) <= part.halfSize.y) {
+    } else if (std::fabs(d.x) <= part.halfSize.x && std::fabs(d.y) <= part.halfSize.y &&
+               std::fabs(d.x) + std::fabs(d.y) <= part.halfSize.x + part.halfSize.y - part.cut) {
       return true;
     }
   }
@@ -123,10 +124,17 @@ void BoxCollider2D::SetSize(Vec2 size) {
   ShapeChanged();
 }
 
+void BoxCollider2D::SetCornerCut(float cut) {
+  cornerCut_ = std::max(cut, 0.0f);
+  ShapeChanged();
+}
+
 void BoxCollider2D::AddParts(Vec2 scale, Vec2 center, std::vector<ColliderPart>& out) const {
   ColliderPart box;
   box.center = center;
   box.halfSize = {std::fabs(scale.x) * size_.x / 2, std::fabs(scale.y) * size_.y / 2};
+  box.cut = std::min({cornerCut_ * std::min(std::fabs(scale.x), std::fabs(scale.y)), box.halfSize.x,
+                      box.halfSize.y});
   out.push_back(box);
 }
 

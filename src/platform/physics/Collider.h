@@ -20,6 +20,7 @@ struct ColliderPart {
   Vec2 center;
   Vec2 halfSize;     ///< Boxes.
   float radius = 0;  ///< Circles.
+  float cut = 0;     ///< Boxes: how far each corner is cut off at 45 degrees, along each side.
 };
 
 /// World-space axis-aligned bounds in metres.
@@ -91,22 +92,31 @@ class Collider : public Component {
   };
   std::vector<b2Fixture*> fixtures_;
   std::vector<Touch> touching_;
-  bool aligned_ = false;  // one unrotated box: its bounds are its shape
+  std::vector<Collider*> ignored_;  // colliders it has no solid contact with, whatever the layers
+  bool aligned_ = false;            // one unrotated box: its bounds are its shape
   bool dirty_ = false;
 };
 
-/// A box: `Size` in the object's unscaled units, centred on the offset.
+/// A box: `Size` in the object's unscaled units, centred on the offset. Its corners may be cut
+/// off at 45 degrees (an octagon), so that a moving box slides round the corners of walls and
+/// of other boxes instead of catching on them.
 class BoxCollider2D : public Collider {
  public:
   Vec2 Size() const { return size_; }
   /// Negative components are taken as their absolute value.
   void SetSize(Vec2 size);
+  float CornerCut() const { return cornerCut_; }
+  /// How far each corner is cut off along each side, in the object's unscaled units, within
+  /// `Size` (which stays the overall size); negative is taken as 0, and more than half the
+  /// smaller side as that half.
+  void SetCornerCut(float cut);
 
  protected:
   void AddParts(Vec2 scale, Vec2 center, std::vector<ColliderPart>& out) const override;
 
  private:
   Vec2 size_{1, 1};
+  float cornerCut_ = 0;
 };
 
 /// A capsule: a box of `Size` whose two ends along `Direction` are rounded with a radius of half

@@ -62,6 +62,13 @@ class Physics : public Service {
   std::optional<CastHit> BoxCast(Vec2 center, Vec2 size, float angleDegrees, Vec2 direction,
                                  float distance, LayerMask mask);
 
+  /// Stops (or, with `ignore` false, restarts) the solid contact between two colliders, whatever
+  /// their layers; their trigger contacts are not affected. The pairing ends when either leaves
+  /// the world. Colliders not in the world, or one collider twice, are ignored.
+  void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  /// Whether IgnoreCollision holds for the pair now.
+  static bool IgnoresCollision(const Collider& a, const Collider& b);
+
   /// Moves every body whose object was moved, turned or rescaled since the last look; steps and
   /// casts do this themselves.
   void SyncTransforms();

@@ -102,6 +102,7 @@ void Physics::RefreshBox(Collider& c, SweepEntry& e) {
   e.maxX = hi.x;
   e.maxY = hi.y;
   c.aligned_ = c.fixtures_.size() == 1 && c.fixtures_[0]->GetType() == b2Shape::e_polygon &&
+               static_cast<const b2PolygonShape*>(c.fixtures_[0]->GetShape())->m_count == 4 &&
                xf.q.s == 0.0f && xf.q.c > 0.0f;
 }
 

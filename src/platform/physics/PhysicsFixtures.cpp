@@ -23,7 +23,7 @@ class LayerContactFilter : public b2ContactFilter {
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
     const Collider& a = *ColliderOf(fa);
     const Collider& b = *ColliderOf(fb);
-    if (a.IsTrigger() || b.IsTrigger())
+    if (a.IsTrigger() || b.IsTrigger() || Physics::IgnoresCollision(a, b))
       return false;
     return PhysicsLayers::Collides(LayerOf(a), LayerOf(b)) && !SameBody(a, b);
   }
@@ -78,6 +78,8 @@ void Physics::ColliderOn(Collider& c) {
 void Physics::ColliderOff(Collider& c, bool notify) {
   if (!c.body_)
     return;
+  for (Collider* o : std::vector<Collider*>(c.ignored_))
+    IgnoreCollision(c, *o, false);
   EndContacts(c, notify);
   if (c.dirty_) {
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &c), dirty_.end());
@@ -125,8 +127,19 @@ void Physics::CreateFixtures(Collider& c) {
       c.fixtures_.push_back(b.body->CreateFixture(&def));
     } else {
       b2PolygonShape box;
-      box.SetAsBox(std::max(kMinExtent, part.halfSize.x), std::max(kMinExtent, part.halfSize.y),
-                   ToB2(part.center), 0.0f);
+      const float hx = std::max(kMinExtent, part.halfSize.x);
+      const float hy = std::max(kMinExtent, part.halfSize.y);
+      // Box2D merges vertices closer than its linear slop, so smaller cuts are left square.
+      if (part.cut > b2_linearSlop) {
+        const float kx = std::max(hx - part.cut, 0.0f), ky = std::max(hy - part.cut, 0.0f);
+        const b2Vec2 c = ToB2(part.center);
+        const b2Vec2 octagon[8] = {c + b2Vec2(hx, -ky),  c + b2Vec2(hx, ky),  c + b2Vec2(kx, hy),
+                                   c + b2Vec2(-kx, hy),  c + b2Vec2(-hx, ky), c + b2Vec2(-hx, -ky),
+                                   c + b2Vec2(-kx, -hy), c + b2Vec2(kx, -hy)};
+        box.Set(octagon, 8);
+      } else {
+        box.SetAsBox(hx, hy, ToB2(part.center), 0.0f);
+      }
       def.shape = &box;
       c.fixtures_.push_back(b.body->CreateFixture(&def));
     }
@@ -137,6 +150,25 @@ void Physics::DestroyFixtures(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     c.body_->body->DestroyFixture(f);
   c.fixtures_.clear();
+}
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b || !a.body_ || !b.body_ || IgnoresCollision(a, b) == ignore)
+    return;
+  if (ignore) {
+    a.ignored_.push_back(&b);
+    b.ignored_.push_back(&a);
+  } else {
+    a.ignored_.erase(std::remove(a.ignored_.begin(), a.ignored_.end(), &b), a.ignored_.end());
+    b.ignored_.erase(std::remove(b.ignored_.begin(), b.ignored_.end(), &a), b.ignored_.end());
+  }
+  // Box2D asks the filter again for the pair's contact at its next step.
+  for (b2Fixture* f : a.fixtures_)
+    f->Refilter();
+}
+
+bool Physics::IgnoresCollision(const Collider& a, const Collider& b) {
+  return std::find(a.ignored_.begin(), a.ignored_.end(), &b) != a.ignored_.end();
 }
 
 void Physics::RefilterAll() {
