@@ -68,14 +68,16 @@ constexpr Tipo kTipos[] = {
 
 struct Cuerpo {
   Vec2 caja;       ///< The box bullets, blasts and the knife touch.
+  float esquina;   ///< How far the box's corners are cut off, so it slides round wall corners.
   Vec2 contacto;   ///< The contact trigger: past the box, so it reaches the player's hurt box.
   float radio;     ///< The agent's clearance from walls.
   int32_t orden;   ///< Sprite order.
   Color destello;  ///< Tint of the hurt clip.
 };
 constexpr Cuerpo kCuerpo{.caja = {0.7f, 0.85f},
+                         .esquina = 0.25f,
                          .contacto = {1.1f, 1.15f},
-                         .radio = 0.55f,
+                         .radio = 0.45f,
                          .orden = 1,
                          .destello = {1, 0.3f, 0.3f, 1}};
 
@@ -125,6 +127,7 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
   e.Add<engine::Animator>()->SetController(ControladorEnemigo(t.tinte));
   auto* caja = e.Add<engine::BoxCollider2D>();
   caja->SetSize(kCuerpo.caja);
+  caja->SetCornerCut(kCuerpo.esquina);
   caja->SetMaterial(0, 0);  // slides along walls and other enemies instead of sticking
   auto* rb = e.Add<engine::Rigidbody2D>();
   rb->SetGravityScale(0);

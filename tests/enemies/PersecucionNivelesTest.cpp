@@ -1,7 +1,8 @@
 // The path agents on the real levels' maps: every enemy woken, the player standing in one corner
-// room after another; each enemy reaches it around the walls and none ever leaves the walkable
-// floor. Then the agents stand still, without failing, while
-// the player is off the map, and when they are switched off.
+// room after another; each enemy reaches it around the walls without ever standing blocked for
+// a second on its way, none leaves the walkable floor, and the crowd round the player never
+// piles onto one spot. Then the agents stand still, without failing, while the player is off
+// the map, and when they are switched off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Escenas.h"
@@ -22,11 +24,16 @@ constexpr float kEnMultitud = 1.0f;  // two enemies this close are pressed toget
 constexpr float kQuieto = 0.05f;     // world units covered in a second below which it is blocked
 constexpr double kPlazo = 60;        // seconds for the slowest to cross the biggest map
 constexpr float kNada = 0.01f;       // what bodies pressed together settle by, standing still
+constexpr float kApilados = 0.3f;    // two enemies' middles this close stand on one spot
+// The random source places the barrels, which the chase runs round: the same placement every
+// run, whatever ran before in the process.
+constexpr uint64_t kSemilla = 1;
 
 class PersecucionNivel : public NivelRealTest {
  protected:
   void SetUp() override {
     NivelRealTest::SetUp();
+    engine::Random::Seed(kSemilla);
     CargarNivel();
     PlayerController::Salud = 1 << 30;  // the chase outlasts any health
     enemigos = Enemigos();
@@ -111,26 +118,23 @@ class PersecucionPorParadas : public PersecucionNivel {
   }
 };
 
-TEST_P(PersecucionPorParadas, EveryEnemyReachesThePlayerAroundTheWallsOverTheFloor) {
+TEST_P(PersecucionPorParadas, EveryEnemyReachesThePlayerAroundTheWallsWithoutStandingBlocked) {
   for (Vec2 parada : mapa.inicios) {
     SCOPED_TRACE("player at " + std::to_string(parada.x) + "," + std::to_string(parada.y));
     const Persecucion p = Perseguir(parada);
-    for (GameObject* e : enemigos)
+    for (GameObject* e : enemigos) {
       EXPECT_TRUE(p.llego.count(e))
           << e->name << " never arrived, at " << e->Position().x << "," << e->Position().y;
-  }
-}
-
-// Left off: on these maps an enemy still stands blocked for seconds at a time on its way, caught
-// on the corner of a wall or an obstacle its body overlaps by a few hundredths, or held nose to
-// nose with another in a corridor, until the crowd shifts. The enemies get there (above); the
-// steering round corners and crowds is the agent's to mend.
-TEST_P(PersecucionPorParadas, DISABLED_NoEnemyStandsBlockedForASecondOnItsWay) {
-  for (Vec2 parada : mapa.inicios) {
-    SCOPED_TRACE("player at " + std::to_string(parada.x) + "," + std::to_string(parada.y));
-    const Persecucion p = Perseguir(parada);
-    for (GameObject* e : enemigos)
-      EXPECT_EQ(p.atascado.count(e) ? p.atascado.at(e) : 0, 0) << e->name;
+      EXPECT_EQ(p.atascado.count(e) ? p.atascado.at(e) : 0, 0)
+          << e->name << " stood blocked for seconds on its way";
+    }
+    // Pressed together round the player, but each on its own spot.
+    for (size_t i = 0; i < enemigos.size(); ++i) {
+      for (size_t j = i + 1; j < enemigos.size(); ++j) {
+        const Vec2 d = enemigos[i]->Position().XY() - enemigos[j]->Position().XY();
+        EXPECT_GT(d.Length(), kApilados) << enemigos[i]->name << " and " << enemigos[j]->name;
+      }
+    }
   }
 }
 

@@ -119,9 +119,13 @@ class AgenteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     caza::prueba::ReiniciarProceso();
+    Levantar(kMuro);
+  }
+  /// A new world with the plan's walls as colliders and the target at (8.5, 1.5).
+  void Levantar(const std::vector<std::string>& plano) {
     world = std::make_unique<engine::World>();
     world->GetService<engine::Physics>().SetGravity({0, 0});
-    grid = Plano(kMuro);
+    grid = Plano(plano);
     for (int y = 0; y < grid->Height(); ++y) {
       for (int x = 0; x < grid->Width(); ++x) {
         if (grid->Walkable({x, y}))
@@ -138,7 +142,7 @@ class AgenteTest : public ::testing::Test {
     world.reset();
     caza::prueba::ReiniciarProceso();
   }
-  engine::PathAgent& Agente(Vec2 p) {
+  engine::PathAgent& Agente(Vec2 p, engine::GameObject* hacia = nullptr) {
     engine::PathAgent* a = nullptr;
     world->Build([&] {
       engine::GameObject& o = world->CreateObject("Agente");
@@ -148,7 +152,7 @@ class AgenteTest : public ::testing::Test {
       rb->SetGravityScale(0);
       rb->SetFixedRotation(true);
       a = o.Add<engine::PathAgent>();
-      a->target = objetivo;
+      a->target = hacia ? hacia : objetivo;
       a->grid = grid;
       a->maxSpeed = 3;
       a->radius = 0.5f;  // the box's half diagonal
@@ -160,7 +164,7 @@ class AgenteTest : public ::testing::Test {
       world->Frame(1.0 / 60);
   }
   float Distancia(const engine::PathAgent& a) {
-    return (a.Object().Position().XY() - objetivo->Position().XY()).Length();
+    return (a.Object().Position().XY() - a.target->Position().XY()).Length();
   }
 
   std::unique_ptr<engine::World> world;
@@ -227,6 +231,20 @@ TEST_F(AgenteTest, ACrowdChasingOneTargetSharesOnePlanAndDoesNotPileUp) {
       EXPECT_GT(d.Length(), 0.6f) << i << " and " << j;
     }
   }
+}
+
+// Two agents meeting head-on in a corridor one cell wide, each bound for the other's end: held
+// up nose to nose, they pass through each other and both get there.
+TEST_F(AgenteTest, TwoMeetingHeadOnInANarrowCorridorPassEachOther) {
+  Levantar({"##############", "#............#", "##############"});
+  objetivo->SetPosition(Vec2{12.5f, 1.5f});
+  engine::GameObject& otroLado = world->CreateObject("OtroLado");
+  otroLado.SetPosition(Vec2{1.5f, 1.5f});
+  engine::PathAgent& a = Agente({1.5f, 1.5f});
+  engine::PathAgent& b = Agente({12.5f, 1.5f}, &otroLado);
+  Segundos(10);
+  EXPECT_LT(Distancia(a), 0.5f);
+  EXPECT_LT(Distancia(b), 0.5f);
 }
 
 }  // namespace

@@ -14,19 +14,23 @@ namespace engine {
 namespace {
 
 struct Ajustes {
-  int anillos;    ///< Cells around a point searched for a walkable one (a target by a wall).
-  int adelante;   ///< Path cells looked along for the farthest one in straight reach.
-  float llegada;  ///< Share of a cell within which a waypoint counts as reached.
-  float chequeo;  ///< Seconds between headway checks.
-  float avance;   ///< Share of the distance it could cover below which it counts as stuck.
-  float holgura;  ///< World units added to two agents' radii before they steer apart.
+  int anillos;     ///< Cells around a point searched for a walkable one (a target by a wall).
+  int adelante;    ///< Path cells looked along for the farthest one in straight reach.
+  float llegada;   ///< Share of a cell within which a waypoint counts as reached.
+  float chequeo;   ///< Seconds between headway checks.
+  float avance;    ///< Share of the distance it could cover below which it counts as stuck.
+  float repaso;    ///< Seconds between looks along the path for a farther cell in straight reach.
+  float adelanto;  ///< Share of a step between cells by which it heads ahead of where it is.
+  float borde;     ///< Share of a cell past its edge within which an agent still counts as in it.
 };
 constexpr Ajustes kAjustes{.anillos = 2,
                            .adelante = 12,
                            .llegada = 0.15f,
-                           .chequeo = 0.5f,
-                           .avance = 0.1f,
-                           .holgura = 0.1f};
+                           .chequeo = 0.3f,
+                           .avance = 0.4f,
+                           .repaso = 0.2f,
+                           .adelanto = 0.5f,
+                           .borde = 0.2f};
 
 float Largo2(Vec2 v) {
   return v.x * v.x + v.y * v.y;
@@ -64,6 +68,8 @@ void PathAgent::OnCreate() {
   body_ = Object().Get<Rigidbody2D>();
   GetWorld().GetService<Navigation>().Register(*this);
   checkPos_ = BodyPosition();
+  // Agents made together look ahead on different steps, so the work is spread out.
+  sinceLook_ = kAjustes.repaso * static_cast<float>(CreationOrder() % 7) / 7.0f;
 }
 
 Vec2 PathAgent::BodyPosition() const {
@@ -83,6 +89,7 @@ void PathAgent::OnActiveChanged(bool activeInScene) {
 }
 
 void PathAgent::Stop() {
+  EndPassing({}, true);
   desired_ = {};
   waypoint_.reset();
   goalCell_.reset();
@@ -99,7 +106,7 @@ void PathAgent::OnPhysicsStep() {
   const std::optional<Vec2> seek = Seek(pos, nav);
   nav.AddSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
   // With no way to go it stands still: no steering apart either, which would drift a crowd.
-  desired_ = seek && maxSpeed > 0 ? Limitar(*seek + Separate(pos, nav), maxSpeed) : Vec2{};
+  desired_ = seek && maxSpeed > 0 ? Limitar(*seek + Separate(pos, *seek, nav), maxSpeed) : Vec2{};
   if (Rigidbody2D* rb = body_.Get()) {
     rb->SetVelocity(desired_);
   } else {
@@ -116,7 +123,16 @@ std::optional<Vec2> PathAgent::Seek(Vec2 pos, Navigation& nav) {
   }
   const Vec2 tp = t->Position().XY();
   const std::optional<GridCell> goal = CeldaCaminable(*grid, tp, kAjustes.anillos);
-  const std::optional<GridCell> me = CeldaCaminable(*grid, pos, kAjustes.anillos);
+  std::optional<GridCell> me = CeldaCaminable(*grid, pos, kAjustes.anillos);
+  // Just over the edge of the cell it was in, it still counts as there: a body jostled to and
+  // fro across an edge would otherwise switch between the two cells' ways on at every step.
+  if (me && ownCell_ && !(*me == *ownCell_) && std::abs(me->x - ownCell_->x) <= 1 &&
+      std::abs(me->y - ownCell_->y) <= 1) {
+    const Vec2 c = grid->Center(*ownCell_);
+    const float lejos = (0.5f + kAjustes.borde) * grid->CellSize();
+    if (std::fabs(pos.x - c.x) < lejos && std::fabs(pos.y - c.y) < lejos)
+      me = ownCell_;
+  }
   if (!goal || !me) {
     Stop();  // the target is off the map, or the agent is
     return std::nullopt;
@@ -135,8 +151,15 @@ std::optional<Vec2> PathAgent::Seek(Vec2 pos, Navigation& nav) {
     sinceCheck_ = 0;
     checkPos_ = pos;
   }
-  const bool llegado =
-      waypoint_ && !direct_ && (*waypoint_ - pos).Length() < kAjustes.llegada * grid->CellSize();
+  Crowd(pos, tp, atascado, nav);
+  // Jostled in a crowd it may never get close to a waypoint that others stand on; it looks
+  // ahead again now and then, and heads on as soon as a farther cell is in straight reach.
+  sinceLook_ += static_cast<float>(World::kPhysicsStep);
+  const bool mirar = sinceLook_ >= kAjustes.repaso;
+  if (mirar)
+    sinceLook_ = 0;
+  const bool llegado = waypoint_ && !direct_ &&
+                       ((*waypoint_ - pos).Length() < kAjustes.llegada * grid->CellSize() || mirar);
   const bool otroPlan = !goalCell_ || !(*goalCell_ == *goal) || !ownCell_ || !(*ownCell_ == *me) ||
                         planGrid_ != grid.get() || planVersion_ != grid->Version();
   if (otroPlan || llegado || atascado || !waypoint_) {
@@ -196,37 +219,36 @@ bool PathAgent::Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navig
     c = *siguiente;
     siguiente = plan->Next(c);
   }
+  const std::optional<GridCell> n = plan->Next(me);
+  if (!waypoint_ && lookahead > 0 && n && !(*n == me)) {
+    // The body does not clear the way to the next cell (pushed off the path by the crowd, or
+    // brushing a wall): it heads for a point a little ahead on the line between the two cells'
+    // middles, which brings it back onto that line as it goes on. Stuck there, it takes the
+    // slower way below.
+    const Vec2 a = grid->Center(me), b = grid->Center(*n);
+    const Vec2 ab = b - a;
+    const float largo = ab.Length();
+    const Vec2 r = pos - a;
+    const float a_lo_largo = (r.x * ab.x + r.y * ab.y) / largo;
+    const float hecho = std::clamp(a_lo_largo, 0.0f, largo);
+    // The farther off the line, the more straight back to it, so as to clear the corners of
+    // the cells beside the way.
+    const float fuera = std::sqrt(std::max(0.0f, Largo2(r) - a_lo_largo * a_lo_largo));
+    const float delante = std::max(0.0f, kAjustes.adelanto * largo - fuera);
+    const Vec2 punto = a + ab * (std::min(largo, hecho + delante) / largo);
+    if (grid->Clear(pos, punto))
+      waypoint_ = punto;
+  }
   if (!waypoint_) {
-    // Not even the next cell is in straight reach (the body is pressed against a corner): back
-    // to the middle of its own cell first, from where the way on is clear.
+    // Not even the next cell is in straight reach (the way there cuts a corner): back to the
+    // middle of its own cell first, from where the way on is clear.
     const Vec2 centro = grid->Center(me);
-    const std::optional<GridCell> n = plan->Next(me);
     if ((centro - pos).Length() > kAjustes.llegada * grid->CellSize() || !n || *n == me)
       waypoint_ = me == goal && !n ? goalPos : centro;
     else
       waypoint_ = grid->Center(*n);
   }
   return true;
-}
-
-Vec2 PathAgent::Separate(Vec2 pos, const Navigation& nav) const {
-  Vec2 empuje;
-  for (const Handle<PathAgent>& h : nav.Agents()) {
-    const PathAgent* otro = h.Get();
-    if (!otro || otro == this || !otro->Object().ActiveInScene())
-      continue;
-    const Vec2 d = pos - otro->BodyPosition();
-    const float cerca = radius + otro->radius + kAjustes.holgura;
-    const float l2 = Largo2(d);
-    if (l2 >= cerca * cerca)
-      continue;
-    const float l = std::sqrt(l2);
-    // Two agents on one spot part along a direction fixed by their order of creation.
-    const Vec2 dir = l > 0 ? d * (1.0f / l)
-                           : (CreationOrder() < otro->CreationOrder() ? Vec2{1, 0} : Vec2{-1, 0});
-    empuje = empuje + dir * ((1 - l / cerca) * separation * maxSpeed);
-  }
-  return empuje;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Rigidbody2D;
+class Collider;
 class Navigation;
 
 /// Moves its object toward `target` along a path on `grid`, steering its Rigidbody2D by velocity
@@ -18,6 +20,8 @@ class Navigation;
 /// switched off, it plans nothing and its body's velocity is zero. It re-plans when the target or
 /// the agent enters another cell, when the grid changes and when it makes no headway; between
 /// plans it heads for the farthest cell of the path that it can reach in a straight line.
+/// Held up by other agents for a moment, it passes through those in front of it (their solid
+/// contact is switched off until the two are apart), so a crowd never locks up in a doorway.
 /// A target off the walkable area, or an agent that cannot reach it, stands still.
 class PathAgent : public Component {
  public:
@@ -50,10 +54,26 @@ class PathAgent : public Component {
   /// The way to go this step; none when there is no way (off, no target or grid, the target
   /// off the map or out of reach), and then the agent stands still.
   std::optional<Vec2> Seek(Vec2 pos, Navigation& nav);
-  Vec2 Separate(Vec2 pos, const Navigation& nav) const;
+  /// The push apart from agents too close, for an agent heading along `seek`.
+  Vec2 Separate(Vec2 pos, Vec2 seek, const Navigation& nav) const;
   bool Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navigation& nav, int lookahead);
   void Stop();
   Vec2 BodyPosition() const;
+  /// Calls `f(other, offset, reach)` for every other agent in the scene nearer than `reach`
+  /// (the two radii and a margin); `offset` points from this agent to the other.
+  template <class F>
+  void ForNear(Vec2 pos, const Navigation& nav, F&& f) const;
+  /// Its solid collider, if it has one.
+  Collider* Solid() const;
+  /// Held up by agents in front of it for a headway check, it passes through them until clear.
+  void PassThrough(Vec2 pos, Vec2 heading, const Navigation& nav);
+  /// Settles it in the crowd round `target`, or sets it passing through the agents in front of
+  /// it when `stuck`, and ends the passing it no longer needs.
+  void Crowd(Vec2 pos, Vec2 target, bool stuck, const Navigation& nav);
+  /// Whether an agent in front of it, within reach, has settled in the crowd round the target.
+  bool BehindSettled(Vec2 pos, Vec2 heading, const Navigation& nav) const;
+  /// Ends the passing through agents it has cleared (all of them with `all`).
+  void EndPassing(Vec2 pos, bool all);
 
   Handle<Rigidbody2D> body_;
   Vec2 desired_;
@@ -63,8 +83,11 @@ class PathAgent : public Component {
   const WalkableGrid* planGrid_ = nullptr;
   uint64_t planVersion_ = 0;
   float sinceCheck_ = 0;  // seconds since the last headway check
+  float sinceLook_ = 0;   // seconds since the last look along the path
   int stuckCount_ = 0;    // headway checks failed in a row
   Vec2 checkPos_;
+  std::vector<Handle<PathAgent>> passing_;  // agents it passes through
+  bool settled_ = false;                    // settled in the crowd round its target
 };
 
 }  // namespace engine
