@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/GameObject.h"
 #include "platform/nav/PathAgent.h"
 
 namespace engine {
@@ -48,6 +49,24 @@ std::optional<GridCell> PathPlan::Next(GridCell from) const {
 
 void Navigation::Register(PathAgent& agent) {
   agents_.emplace_back(&agent);
+}
+
+void Navigation::Step(double) {
+  // The agents' bodies have moved: they are looked at again when next asked.
+  standingsStale_ = true;
+}
+
+const std::vector<Navigation::Standing>& Navigation::Standings() {
+  if (standingsStale_) {
+    standingsStale_ = false;
+    standings_.clear();
+    for (const Handle<PathAgent>& h : agents_) {
+      PathAgent* a = h.Get();
+      if (a && a->Object().ActiveInScene())
+        standings_.push_back({a, a->BodyPosition(), a->radius});
+    }
+  }
+  return standings_;
 }
 
 void Navigation::Flush() {

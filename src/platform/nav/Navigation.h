@@ -68,12 +68,22 @@ class Navigation : public Service {
   /// The live agents of this world, in the order they were made.
   const std::vector<Handle<PathAgent>>& Agents() const { return agents_; }
   void Register(PathAgent& agent);
+  /// Where an agent active in its scene stood at the start of this physics step.
+  struct Standing {
+    PathAgent* agent;
+    Vec2 position;  ///< Its body's, in world units.
+    float radius;
+  };
+  /// Every agent active in its scene, as it stood at the start of this physics step, in the
+  /// order they were made: one packed list, cheap to look through for neighbours.
+  const std::vector<Standing>& Standings();
 
   const NavigationStats& Stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
   /// Time spent by the agents in planning and smoothing; they report it here.
   void AddSeconds(double s) { stats_.seconds += s; }
 
+  void Step(double dt) override;
   void Flush() override;
 
  private:
@@ -82,6 +92,8 @@ class Navigation : public Service {
 
   std::vector<std::unique_ptr<PathPlan>> plans_;
   std::vector<Handle<PathAgent>> agents_;
+  std::vector<Standing> standings_;  // taken again on the first question of each step
+  bool standingsStale_ = true;
   NavigationStats stats_;
   uint64_t uses_ = 0;
 };

@@ -41,6 +41,8 @@ class PathAgent : public Component {
 
   /// The velocity the agent wants this step, before physics; zero when off or still.
   Vec2 DesiredVelocity() const { return desired_; }
+  /// Where its body is: its rigid body's position, or its object's without one.
+  Vec2 BodyPosition() const;
   /// The point it heads for now, when it has one.
   std::optional<Vec2> Waypoint() const { return waypoint_; }
 
@@ -55,23 +57,22 @@ class PathAgent : public Component {
   /// off the map or out of reach), and then the agent stands still.
   std::optional<Vec2> Seek(Vec2 pos, Navigation& nav);
   /// The push apart from agents too close, for an agent heading along `seek`.
-  Vec2 Separate(Vec2 pos, Vec2 seek, const Navigation& nav) const;
+  Vec2 Separate(Vec2 pos, Vec2 seek, Navigation& nav) const;
   bool Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navigation& nav, int lookahead);
   void Stop();
-  Vec2 BodyPosition() const;
   /// Calls `f(other, offset, reach)` for every other agent in the scene nearer than `reach`
   /// (the two radii and a margin); `offset` points from this agent to the other.
   template <class F>
-  void ForNear(Vec2 pos, const Navigation& nav, F&& f) const;
+  void ForNear(Vec2 pos, Navigation& nav, F&& f) const;
   /// Its solid collider, if it has one.
   Collider* Solid() const;
   /// Held up by agents in front of it for a headway check, it passes through them until clear.
-  void PassThrough(Vec2 pos, Vec2 heading, const Navigation& nav);
+  void PassThrough(Vec2 pos, Vec2 heading, Navigation& nav);
   /// Settles it in the crowd round `target`, or sets it passing through the agents in front of
   /// it when `stuck`, and ends the passing it no longer needs.
-  void Crowd(Vec2 pos, Vec2 target, bool stuck, const Navigation& nav);
+  void Crowd(Vec2 pos, Vec2 target, bool stuck, Navigation& nav);
   /// Whether an agent in front of it, within reach, has settled in the crowd round the target.
-  bool BehindSettled(Vec2 pos, Vec2 heading, const Navigation& nav) const;
+  bool BehindSettled(Vec2 pos, Vec2 heading, Navigation& nav) const;
   /// Ends the passing through agents it has cleared (all of them with `all`).
   void EndPassing(Vec2 pos, bool all);
 

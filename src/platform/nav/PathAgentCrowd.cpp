@@ -29,7 +29,7 @@ float Punto(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-void PathAgent::Crowd(Vec2 pos, Vec2 target, bool stuck, const Navigation& nav) {
+void PathAgent::Crowd(Vec2 pos, Vec2 target, bool stuck, Navigation& nav) {
   // Settled: near its target, or held up behind one that has settled. It stays in the crowd
   // round the target, which is where it was going: it no longer passes through the others, and
   // those it was passing through push it out again.
@@ -41,15 +41,12 @@ void PathAgent::Crowd(Vec2 pos, Vec2 target, bool stuck, const Navigation& nav) 
 }
 
 template <class F>
-void PathAgent::ForNear(Vec2 pos, const Navigation& nav, F&& f) const {
-  for (const Handle<PathAgent>& h : nav.Agents()) {
-    PathAgent* otro = h.Get();
-    if (!otro || otro == this || !otro->Object().ActiveInScene())
-      continue;
-    const Vec2 d = otro->BodyPosition() - pos;
-    const float cerca = radius + otro->radius + kMultitud.holgura;
-    if (Largo2(d) < cerca * cerca)
-      f(*otro, d, cerca);
+void PathAgent::ForNear(Vec2 pos, Navigation& nav, F&& f) const {
+  for (const Navigation::Standing& s : nav.Standings()) {
+    const Vec2 d = s.position - pos;
+    const float cerca = radius + s.radius + kMultitud.holgura;
+    if (s.agent != this && Largo2(d) < cerca * cerca)
+      f(*s.agent, d, cerca);
   }
 }
 
@@ -62,7 +59,7 @@ Collider* PathAgent::Solid() const {
   return nullptr;
 }
 
-bool PathAgent::BehindSettled(Vec2 pos, Vec2 heading, const Navigation& nav) const {
+bool PathAgent::BehindSettled(Vec2 pos, Vec2 heading, Navigation& nav) const {
   bool detras = false;
   ForNear(pos, nav, [&](const PathAgent& otro, Vec2 d, float) {
     detras = detras || (otro.settled_ && Punto(d, heading) > 0);
@@ -70,7 +67,7 @@ bool PathAgent::BehindSettled(Vec2 pos, Vec2 heading, const Navigation& nav) con
   return detras;
 }
 
-void PathAgent::PassThrough(Vec2 pos, Vec2 heading, const Navigation& nav) {
+void PathAgent::PassThrough(Vec2 pos, Vec2 heading, Navigation& nav) {
   Collider* mio = Solid();
   if (!mio)
     return;
@@ -104,7 +101,7 @@ void PathAgent::EndPassing(Vec2 pos, bool all) {
   });
 }
 
-Vec2 PathAgent::Separate(Vec2 pos, Vec2 seek, const Navigation& nav) const {
+Vec2 PathAgent::Separate(Vec2 pos, Vec2 seek, Navigation& nav) const {
   Vec2 empuje;
   const Collider* mio = Solid();
   const float sl = seek.Length();
