@@ -71,10 +71,11 @@ class PersecucionNivel : public NivelRealTest {
 
 // The chase from one start point to the next: the enemies that arrived (by the player, or in the
 // crowd pressing round it), and each enemy's longest stretch of seconds without headway before
-// it arrived.
+// it arrived, and where it stood then.
 struct Persecucion {
   std::map<GameObject*, bool> llego;
   std::map<GameObject*, int> atascado;
+  std::map<GameObject*, Vec2> donde;
 };
 
 class PersecucionPorParadas : public PersecucionNivel {
@@ -107,7 +108,10 @@ class PersecucionPorParadas : public PersecucionNivel {
         const Vec2 q = e->Position().XY();
         if (!cerca[e] && !p.llego.count(e)) {
           racha[e] = (q - antes[e]).Length() > kQuieto ? 0 : racha[e] + 1;
-          p.atascado[e] = std::max(p.atascado[e], racha[e]);
+          if (racha[e] > p.atascado[e]) {
+            p.atascado[e] = racha[e];
+            p.donde[e] = q;
+          }
         }
         if (cerca[e])
           p.llego[e] = true;
@@ -125,8 +129,10 @@ TEST_P(PersecucionPorParadas, EveryEnemyReachesThePlayerAroundTheWallsWithoutSta
     for (GameObject* e : enemigos) {
       EXPECT_TRUE(p.llego.count(e))
           << e->name << " never arrived, at " << e->Position().x << "," << e->Position().y;
-      EXPECT_EQ(p.atascado.count(e) ? p.atascado.at(e) : 0, 0)
-          << e->name << " stood blocked for seconds on its way";
+      if (p.atascado.count(e) && p.atascado.at(e) > 0) {
+        ADD_FAILURE() << e->name << " stood blocked for " << p.atascado.at(e) << " s at "
+                      << p.donde.at(e).x << "," << p.donde.at(e).y;
+      }
     }
     // Pressed together round the player, but each on its own spot.
     for (size_t i = 0; i < enemigos.size(); ++i) {
