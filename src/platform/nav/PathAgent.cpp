@@ -30,7 +30,7 @@ constexpr Ajustes kAjustes{.anillos = 2,
                            .avance = 0.4f,
                            .repaso = 0.2f,
                            .adelanto = 0.5f,
-                           .borde = 0.2f};
+                           .borde = 0.15f};
 
 float Largo2(Vec2 v) {
   return v.x * v.x + v.y * v.y;
