@@ -70,8 +70,8 @@ class Navigation : public Service {
   void Register(PathAgent& agent);
   /// Where an agent active in its scene stood at the start of this physics step.
   struct Standing {
-    PathAgent* agent;
-    Vec2 position;  ///< Its body's, in world units.
+    Handle<PathAgent> agent;  ///< Null once the agent is gone.
+    Vec2 position;            ///< Its body's, in world units.
     float radius;
   };
   /// Every agent active in its scene, as it stood at the start of this physics step, in the

@@ -45,8 +45,10 @@ void PathAgent::ForNear(Vec2 pos, Navigation& nav, F&& f) const {
   for (const Navigation::Standing& s : nav.Standings()) {
     const Vec2 d = s.position - pos;
     const float cerca = radius + s.radius + kMultitud.holgura;
-    if (s.agent != this && Largo2(d) < cerca * cerca)
-      f(*s.agent, d, cerca);
+    if (Largo2(d) >= cerca * cerca)
+      continue;
+    if (PathAgent* otro = s.agent.Get(); otro && otro != this)
+      f(*otro, d, cerca);
   }
 }
 
