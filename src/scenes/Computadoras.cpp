@@ -51,9 +51,9 @@ std::shared_ptr<const engine::AnimatorController> ControladorSigno() {
 }
 
 struct Disposicion {
-  Sitio hackear;  ///< The HUD hack button, over the wheel.
-  Sitio hackearEstrecho;
-  Sitio contadorGUI;  ///< The HUD count.
+  Sitio hackear;          ///< The HUD hack button, over the wheel.
+  Sitio hackearEstrecho;  ///< Under the count, clear of the wheel and of the player.
+  Sitio contadorGUI;      ///< The HUD count.
   Sitio ventana;
   Sitio titulo;
   Sitio iconos;
@@ -63,7 +63,7 @@ struct Disposicion {
 };
 constexpr Disposicion kSitios{
     .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
-    .hackearEstrecho = {UiAnchor::BottomLeft, {24, -612}, {360, 144}},
+    .hackearEstrecho = {UiAnchor::TopRight, {-24, 292}, {360, 144}},
     .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},

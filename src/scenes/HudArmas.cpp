@@ -19,7 +19,8 @@ using engine::Vec2;
 // Reference pixels, 6 to the art pixel: the art's own sizes (the joystick 40 pixels, the buttons
 // 32, a slot 24), every control at least 144 (96 screen pixels at 1280x720). The controls keep to
 // the corners, the knife over the fire button and the ammunition over the knife, so the wheel has
-// the bottom middle to itself; a narrow canvas stacks the wheel in two rows over the joystick.
+// the bottom middle to itself; a narrow canvas stacks the wheel in two columns over the
+// joystick, clear of the middle of the screen, where the view keeps the player.
 struct Disposicion {
   Sitio joystick;
   Sitio disparar;
@@ -34,7 +35,7 @@ constexpr Disposicion kSitios{
     .disparar = {UiAnchor::BottomRight, {-24, -24}, {192, 192}},
     .cuchillo = {UiAnchor::BottomRight, {-24, -240}, {192, 192}},
     .rueda = {UiAnchor::Bottom, {0, -24}, {768, 144}},
-    .ruedaEstrecha = {UiAnchor::BottomLeft, {24, -288}, {456, 300}},
+    .ruedaEstrecha = {UiAnchor::BottomLeft, {24, -288}, {300, 456}},
     .saludEtiqueta = {UiAnchor::TopLeft, {24, 108}, {216, 84}},
     .salud = {UiAnchor::TopLeft, {240, 98}, {200, 104}},
     .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
@@ -55,7 +56,7 @@ struct Rueda {
   Sitio numero;       ///< The slot's number, in its top-left corner.
   Sitio vacia;        ///< The "0" of an empty weapon, in its bottom-right corner.
   float letraNumero, letraVacia;
-  int porFila;  ///< Slots in a row of the narrow wheel.
+  size_t porFila;  ///< Slots in a row of the narrow wheel.
 };
 constexpr Rueda kRueda{.paso = 156,
                        .casilla = 144,
@@ -67,7 +68,7 @@ constexpr Rueda kRueda{.paso = 156,
                        .vacia = {UiAnchor::BottomRight, {-6, -2}, {60, 44}},
                        .letraNumero = 30,
                        .letraVacia = 40,
-                       .porFila = 3};
+                       .porFila = 2};
 
 // The on-screen controls let the play show through where they cover it.
 constexpr engine::Color kControl{1, 1, 1, 0.8f};
@@ -108,8 +109,11 @@ Vec2 CentroCasilla(size_t i, bool estrecha) {
   if (!estrecha)
     return {-kRueda.paso * (kArmas.size() - 1) / 2.0f + kRueda.paso * static_cast<float>(i), 0};
   const size_t fila = i / kRueda.porFila, columna = i % kRueda.porFila;
-  return {-kRueda.paso + kRueda.paso * static_cast<float>(columna),
-          kRueda.paso * (static_cast<float>(fila) - 0.5f)};
+  const size_t filas = (kArmas.size() + kRueda.porFila - 1) / kRueda.porFila;
+  const auto centrado = [](size_t n, size_t cuantos) {
+    return kRueda.paso * (static_cast<float>(n) - static_cast<float>(cuantos - 1) / 2.0f);
+  };
+  return {centrado(columna, kRueda.porFila), centrado(fila, filas)};
 }
 
 void AdaptarCasilla(Lienzo& l, engine::UiElement& e, size_t i, float lado) {

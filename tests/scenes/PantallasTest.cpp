@@ -10,8 +10,11 @@
 
 #include "ProcesoNuevo.h"
 #include "platform/assets/PixelFont.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Library.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
@@ -220,6 +223,44 @@ TEST_F(PantallasTest, EveryGameTextHasItsGlyphs) {
     }
   }
   EXPECT_GT(meta, 0) << "the motherboard goal message was not written";
+}
+
+// Away from the map's edges the view keeps the player in its middle: no control covers it there,
+// at any shape, right- or left-handed.
+TEST_F(PantallasTest, NoControlCoversThePlayerInTheMiddleOfTheView) {
+  for (bool zurdo : {false, true}) {
+    for (Vec2 pantalla : kPantallas) {
+      prueba::ReiniciarProceso();
+      engine::World& w = Cargar("Nivel1");
+      if (zurdo)
+        EspejarHud(*w.FindAny("Canvas"), w.FindAny("Controles"));
+      engine::GameObject* jugador = w.FindAny("Player");
+      ASSERT_NE(jugador, nullptr);
+      jugador->SetPosition(Vec2{0, 0});            // the middle of the hall, far from every edge
+      w.FindAny("BotonHackear")->SetActive(true);  // as by a computer
+      Dibujar(pantalla);
+      const std::vector<UiDrawItem> items = Dibujar(pantalla);
+      const engine::Camera* camara = engine::Camera::Main(w);
+      ASSERT_NE(camara, nullptr);
+      // Where the player's hurt box, about its sprite's size, lands on the screen.
+      const engine::Bounds2D b =
+          jugador->FindChild("HurtPlayer")->Get<engine::BoxCollider2D>()->Bounds();
+      const Vec2 a = camara->WorldToScreen(b.center - b.size * 0.5f, pantalla, w.Time());
+      const Vec2 c = camara->WorldToScreen(b.center + b.size * 0.5f, pantalla, w.Time());
+      const UiRect suyo{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x),
+                        std::fabs(c.y - a.y)};
+      ASSERT_GT(suyo.w, 0);
+      const engine::Ui& ui = w.GetService<engine::Ui>();
+      for (const UiDrawItem& i : items) {
+        const bool control = i.kind == engine::UiKind::Button || i.kind == engine::UiKind::Joystick;
+        if (control && ui.Reachable(*i.element)) {
+          EXPECT_FALSE(Solapan(i.rect, suyo))
+              << Nombre(i) << " covers the player at " << pantalla.x << "x" << pantalla.y
+              << (zurdo ? ", left-handed" : "");
+        }
+      }
+    }
+  }
 }
 
 // The left-handed layout mirrors the HUD where the layout put it; a change of shape moves the
