@@ -57,15 +57,17 @@ double MicrosSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// One save of the main file: the bytes are encoded once, so this is the file work alone.
-void BM_SaveMainFile(benchmark::State& state) {
-  const auto dir = FreshDir("file");
+// One save of the main file, the file work alone (the bytes are encoded outside the timing):
+// with a coin more each time, or with the values already in the file, as when nothing changed
+// since the last save.
+void BM_SaveMainFile(benchmark::State& state, bool changes) {
+  const auto dir = FreshDir(changes ? "file" : "same");
   const std::string path = engine::Storage::PathOf("/datos.dat");
   caza::MainSaveData data{250, false, 37};
   std::vector<double> micros;
   micros.reserve(kSaves);
   for (auto _ : state) {
-    ++data.Monedas;
+    data.Monedas += changes ? 1 : 0;
     const std::vector<std::uint8_t> bytes = caza::EncodeSave(data);
     const Clock::time_point start = Clock::now();
     const engine::FileResult written = engine::Storage::WriteFile(path, bytes);
@@ -76,26 +78,12 @@ void BM_SaveMainFile(benchmark::State& state) {
   Report(state, micros);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveMainFile)->Iterations(kSaves)->Unit(benchmark::kMicrosecond);
-
-// A save of the values already in the file, as when nothing changed since the last save.
-void BM_SaveUnchangedMainFile(benchmark::State& state) {
-  const auto dir = FreshDir("same");
-  const std::string path = engine::Storage::PathOf("/datos.dat");
-  const std::vector<std::uint8_t> bytes = caza::EncodeSave(caza::MainSaveData{250, false, 37});
-  std::vector<double> micros;
-  micros.reserve(kSaves);
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    const engine::FileResult written = engine::Storage::WriteFile(path, bytes);
-    micros.push_back(MicrosSince(start));
-    if (!written)
-      state.SkipWithError(written.error.c_str());
-  }
-  Report(state, micros);
-  std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_SaveUnchangedMainFile)->Iterations(kSaves)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveMainFile, changed, true)
+    ->Iterations(kSaves)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveMainFile, unchanged, false)
+    ->Iterations(kSaves)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten coins picked up in one frame: ten SumarMonedas calls, each building the record, encoding
 // it and saving it, through the game manager and its save component.

@@ -10,6 +10,9 @@ struct Vec2 {
   friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
   friend bool operator==(Vec2 a, Vec2 b) = default;
   float Length() const { return std::sqrt(x * x + y * y); }
+  /// The length squared: for comparing distances without a square root.
+  float LengthSquared() const { return x * x + y * y; }
+  friend float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 };
 
 struct Vec3 {

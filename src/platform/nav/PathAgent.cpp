@@ -32,10 +32,6 @@ constexpr Ajustes kAjustes{.anillos = 2,
                            .adelanto = 0.5f,
                            .borde = 0.15f};
 
-float Largo2(Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
 Vec2 Limitar(Vec2 v, float maximo) {
   const float l = v.Length();
   return l > maximo && l > 0 ? v * (maximo / l) : v;
@@ -137,7 +133,7 @@ std::optional<Vec2> PathAgent::Seek(Vec2 pos, Navigation& nav) {
     Stop();  // the target is off the map, or the agent is
     return std::nullopt;
   }
-  if (Largo2(tp - pos) <= stoppingDistance * stoppingDistance) {
+  if ((tp - pos).LengthSquared() <= stoppingDistance * stoppingDistance) {
     waypoint_.reset();
     return Vec2{};
   }
@@ -229,11 +225,11 @@ bool PathAgent::Replan(Vec2 pos, Vec2 goalPos, GridCell me, GridCell goal, Navig
     const Vec2 ab = b - a;
     const float largo = ab.Length();
     const Vec2 r = pos - a;
-    const float a_lo_largo = (r.x * ab.x + r.y * ab.y) / largo;
+    const float a_lo_largo = Dot(r, ab) / largo;
     const float hecho = std::clamp(a_lo_largo, 0.0f, largo);
     // The farther off the line, the more straight back to it, so as to clear the corners of
     // the cells beside the way.
-    const float fuera = std::sqrt(std::max(0.0f, Largo2(r) - a_lo_largo * a_lo_largo));
+    const float fuera = std::sqrt(std::max(0.0f, r.LengthSquared() - a_lo_largo * a_lo_largo));
     const float delante = std::max(0.0f, kAjustes.adelanto * largo - fuera);
     const Vec2 punto = a + ab * (std::min(largo, hecho + delante) / largo);
     if (grid->Clear(pos, punto))

@@ -19,21 +19,13 @@ struct Multitud {
 };
 constexpr Multitud kMultitud{.holgura = 0.1f, .alrededor = 3.0f};
 
-float Largo2(Vec2 v) {
-  return v.x * v.x + v.y * v.y;
-}
-
-float Punto(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-
 }  // namespace
 
 void PathAgent::Crowd(Vec2 pos, Vec2 target, bool stuck, Navigation& nav) {
   // Settled: near its target, or held up behind one that has settled. It stays in the crowd
   // round the target, which is where it was going: it no longer passes through the others, and
   // those it was passing through push it out again.
-  settled_ = Largo2(target - pos) <= kMultitud.alrededor * kMultitud.alrededor ||
+  settled_ = (target - pos).LengthSquared() <= kMultitud.alrededor * kMultitud.alrededor ||
              (stuckCount_ > 0 && waypoint_ && BehindSettled(pos, *waypoint_ - pos, nav));
   if (stuck && waypoint_ && !settled_)
     PassThrough(pos, *waypoint_ - pos, nav);
@@ -45,7 +37,7 @@ void PathAgent::ForNear(Vec2 pos, Navigation& nav, F&& f) const {
   for (const Navigation::Standing& s : nav.Standings()) {
     const Vec2 d = s.position - pos;
     const float cerca = radius + s.radius + kMultitud.holgura;
-    if (Largo2(d) >= cerca * cerca)
+    if (d.LengthSquared() >= cerca * cerca)
       continue;
     if (PathAgent* otro = s.agent.Get(); otro && otro != this)
       f(*otro, d, cerca);
@@ -64,7 +56,7 @@ Collider* PathAgent::Solid() const {
 bool PathAgent::BehindSettled(Vec2 pos, Vec2 heading, Navigation& nav) const {
   bool detras = false;
   ForNear(pos, nav, [&](const PathAgent& otro, Vec2 d, float) {
-    detras = detras || (otro.settled_ && Punto(d, heading) > 0);
+    detras = detras || (otro.settled_ && Dot(d, heading) > 0);
   });
   return detras;
 }
@@ -76,7 +68,7 @@ void PathAgent::PassThrough(Vec2 pos, Vec2 heading, Navigation& nav) {
   Physics& physics = GetWorld().GetService<Physics>();
   ForNear(pos, nav, [&](PathAgent& otro, Vec2 d, float) {
     Collider* suyo = otro.Solid();
-    if (!suyo || Punto(d, heading) <= 0 || Physics::IgnoresCollision(*mio, *suyo))
+    if (!suyo || Dot(d, heading) <= 0 || Physics::IgnoresCollision(*mio, *suyo))
       return;  // not in front of it, or passed through already
     physics.IgnoreCollision(*mio, *suyo);
     passing_.push_back(&otro);
@@ -95,7 +87,7 @@ void PathAgent::EndPassing(Vec2 pos, bool all) {
     const float cerca = radius + otro->radius + kMultitud.holgura;
     // It also stops passing through one that has settled in the crowd round the target.
     if (!all && !otro->settled_ && otro->Object().ActiveInScene() &&
-        Largo2(otro->BodyPosition() - pos) < cerca * cerca)
+        (otro->BodyPosition() - pos).LengthSquared() < cerca * cerca)
       return false;
     if (Collider* suyo = otro->Solid(); mio && suyo)
       physics.IgnoreCollision(*mio, *suyo, false);
@@ -117,8 +109,8 @@ Vec2 PathAgent::Separate(Vec2 pos, Vec2 seek, Navigation& nav) const {
     // Two passing through each other head-on push apart only sideways: along the way, each
     // would hold the other up.
     const Collider* suyo = mio ? otro.Solid() : nullptr;
-    if (suyo && Physics::IgnoresCollision(*mio, *suyo) && Punto(otro.desired_, via) < 0)
-      e = e - via * Punto(e, via);
+    if (suyo && Physics::IgnoresCollision(*mio, *suyo) && Dot(otro.desired_, via) < 0)
+      e = e - via * Dot(e, via);
     empuje = empuje + e;
   });
   // Pushed toward a wall it would only press against it: that part of the push is dropped.

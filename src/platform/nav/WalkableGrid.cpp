@@ -64,7 +64,7 @@ std::optional<GridCell> WalkableGrid::NearestWalkable(Vec2 world, int maxCells) 
         if (!Walkable(c))
           continue;
         const Vec2 d = Center(c) - world;
-        const float distancia = d.x * d.x + d.y * d.y;
+        const float distancia = d.LengthSquared();
         if (distancia < mejorDistancia) {
           mejorDistancia = distancia;
           mejor = c;

@@ -101,7 +101,7 @@ bool Collider::ContainsPoint(Vec2 world) const {
   for (const ColliderPart& part : Parts()) {
     const Vec2 d = local - part.center;
     if (part.kind == ColliderPart::Kind::Circle) {
-      if (d.x * d.x + d.y * d.y <= part.radius * part.radius)
+      if (d.LengthSquared() <= part.radius * part.radius)
         return true;
     } else if (std::fabs(d.x) <= part.halfSize.x && std::fabs(d.y) <= part.halfSize.y &&
                std::fabs(d.x) + std::fabs(d.y) <= part.halfSize.x + part.halfSize.y - part.cut) {
