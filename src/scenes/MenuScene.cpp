@@ -3,6 +3,7 @@
 #include "comun/Piezas.h"
 #include "enemies/Enemigos.h"
 #include "niveles/LevelGround.h"
+#include "platform/app/Platform.h"
 #include "platform/core/Library.h"
 #include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
@@ -152,6 +153,8 @@ void BuildMenu(engine::World& world) {
       Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro);
   AlCanvas(l, salir, "CerrarJuego");
   Adaptar(l, salir, kSitios.salir, kSitios.salirEstrecho);
+  if (!engine::Platform::CanQuit())
+    salir.Object().SetActive(false);
   engine::UiButton& sonido = BotonSilenciar(l, l.objeto, kSitios.silenciar);
   Adaptar(l, sonido, kSitios.silenciar, kSitios.silenciarEstrecho);
   if (auto* etiqueta = world.Find("BotonSilenciarTexto"))
