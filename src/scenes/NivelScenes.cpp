@@ -15,6 +15,7 @@
 #include "scenes/Enemigos.h"
 #include "scenes/Instalar.h"
 #include "scenes/Mapa.h"
+#include "scenes/Orientacion.h"
 #include "scenes/PanelAjustes.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PropsNivel.h"
@@ -139,6 +140,7 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   CrearElementosDeProgreso(l, {.monedas = true});
   // The player spawner moves the player onto a start point on its first frame.
   Jugador jugador = CrearCombate(l, {});
+  CrearPistas(l);
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);

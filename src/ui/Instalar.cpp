@@ -10,6 +10,7 @@
 #include "ui/IndicadorSonido.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
+#include "ui/PistasNivel.h"
 
 namespace caza {
 
@@ -27,6 +28,7 @@ void InstalarUi() {
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
+  engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
 }
 
 }  // namespace caza
