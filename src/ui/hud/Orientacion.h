@@ -1,0 +1,11 @@
+#pragma once
+// What a level shows to orient a new player: the first level's hints at the top of the screen.
+#include "ui/canvas/Lienzo.h"
+
+namespace caza::escenas {
+
+/// The hints "PistasNivel" on the canvas: the plate "CartelPista" with its text "TextoPista",
+/// reading the HUD's joystick and fire button; call after the weapon HUD is made.
+void CrearPistas(Lienzo& l);
+
+}  // namespace caza::escenas
