@@ -144,6 +144,7 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   // The player spawner moves the player onto a start point on its first frame.
   Jugador jugador = CrearCombate(l, {});
   CrearPistas(l);
+  CrearIndicadores(l);
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);

@@ -8,6 +8,7 @@
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
+#include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
 #include "ui/PistasNivel.h"
@@ -29,6 +30,7 @@ void InstalarUi() {
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
   engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
+  engine::RegisterClass<IndicadoresDeBorde>("IndicadoresDeBorde", IndicadoresDeBorde::Describe);
 }
 
 }  // namespace caza

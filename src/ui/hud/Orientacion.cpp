@@ -1,7 +1,10 @@
 #include "ui/hud/Orientacion.h"
 
+#include <string>
+
 #include "platform/ui/UiButton.h"
 #include "ui/CanvasScript.h"
+#include "ui/IndicadoresDeBorde.h"
 #include "ui/PistasNivel.h"
 
 namespace caza::escenas {
@@ -12,6 +15,9 @@ constexpr engine::Color kPlaca{0.06f, 0.07f, 0.11f, 0.82f};
 constexpr engine::Color kTinta{1, 0.93f, 0.62f, 1};
 constexpr float kLetra = 60;
 constexpr float kMargen = 12;
+
+// Enemies marked at once: more would crowd the edge more than they tell.
+constexpr int kMarcasEnemigos = 4;
 
 }  // namespace
 
@@ -32,6 +38,23 @@ void CrearPistas(Lienzo& l) {
     if (engine::GameObject* fuego = controles->FindChild("BotonDisparar"))
       pistas->BotonDisparar = fuego->Get<engine::UiButton>();
   }
+}
+
+}  // namespace caza::escenas
+
+namespace caza::escenas {
+
+void CrearIndicadores(Lienzo& l) {
+  auto* indicadores = l.objeto.Add<IndicadoresDeBorde>();
+  const auto flecha = [&](const std::string& nombre) {
+    engine::UiImage& i = Imagen(l, l.objeto, nombre, "edge_arrow/e", {});
+    i.blocksPointer = false;
+    i.Object().SetActive(false);
+    return engine::ObjectHandle(&i.Object());
+  };
+  indicadores->FlechaComputadora = flecha("FlechaComputadora");
+  for (int i = 1; i <= kMarcasEnemigos; ++i)
+    indicadores->MarcasEnemigos.push_back(flecha("MarcaEnemigo" + std::to_string(i)));
 }
 
 }  // namespace caza::escenas

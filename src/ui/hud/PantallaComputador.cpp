@@ -28,7 +28,7 @@ constexpr Disposicion kSitios{
     .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
     .hackearEstrecho = {UiAnchor::TopRight, {-24, 292}, {360, 144}},
     .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
-    .etiquetaGUI = {UiAnchor::TopRight, {-252, 190}, {440, 84}},
+    .etiquetaGUI = {UiAnchor::TopRight, {-228, 190}, {440, 84}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
     .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},
