@@ -31,8 +31,6 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
-
 // The game's scenes, registered before any test runs. The tests' own scenes (named "Prueba...")
 // are pieces of a scene, and those defined as tests run may hold on to their locals.
 class EscenasDelJuego : public ::testing::Environment {
@@ -67,7 +65,7 @@ class TiendasEnEscenasTest : public prueba::PruebaConDatos {
     prueba::ReiniciarProceso();
     world_ = std::make_unique<World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena)) << escena;
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
 };
@@ -136,15 +134,14 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 0);
   w.FindAny("PanelTiendaArmas")->SetActive(true);
   w.FindAny("PanelTiendaSkins")->SetActive(true);
-  w.Frame(kFrame);
+  Frames(1);
   armas->ComprarArma(5);
   skins->ComprarSkin(kSkins[4].numero);
-  w.Frame(kFrame);
+  Frames(1);
   EXPECT_NE(arma.color, propio) << "blinking";
   EXPECT_NE(skin.color, propio);
   EXPECT_EQ(w.GetService<engine::Audio>().TimesStarted("error"), 3);
-  for (int i = 0; i < 60; ++i)
-    w.Frame(kFrame);
+  Esperar(1);
   EXPECT_EQ(arma.color, propio) << "back to its own colour";
   EXPECT_FALSE(TiendaScript::Arma5Comprada);
   EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 1);

@@ -39,7 +39,7 @@ using engine::Library;
 using engine::Log;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
+
 constexpr const char* kError = "PruebaTiendaError";
 constexpr const char* kKaching = "PruebaTiendaKaching";
 constexpr bool WeaponShopSaveData::*kArmasEnArchivo[] = {
@@ -119,7 +119,7 @@ class TiendasTest : public prueba::PruebaConDatos {
       CrearTiendaArmas();
       CrearTiendaSkins();
     });
-    world_->Frame(kFrame);
+    Frames(1);
   }
 
   void CrearRueda() {
