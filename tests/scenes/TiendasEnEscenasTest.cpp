@@ -90,7 +90,7 @@ TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsF
       // The first frame has tinted the player with skin 1.
       const GameObject* skins = PlayerController::playerController->Skins.Get();
       ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
-      EXPECT_EQ(skins->Get<engine::Sprite>()->color, kSkins[0].color) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1})) << escena;
     }
   }
   // The levels and the weapon sandbox have a wheel; they and the menu have a player.
@@ -105,13 +105,15 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   ASSERT_TRUE(armas && skins);
   auto nombre = [](const engine::ObjectHandle& h) { return h ? h->name : std::string("none"); };
   for (const ArticuloTienda& a : kArticulosTienda) {
-    EXPECT_EQ(nombre(armas->*a.comprado), a.nombreComprado);
-    EXPECT_EQ(nombre(armas->*a.valor), a.nombreValor);
+    const std::string n = std::to_string(a.numero);
+    EXPECT_EQ(nombre(armas->*a.comprado), "TextoCompradoArma" + n);
+    EXPECT_EQ(nombre(armas->*a.valor), a.numero == 1 ? "ValorSkin1" : "ValorArma" + n);
   }
   for (const SkinFila& f : kSkins) {
-    EXPECT_EQ(nombre(skins->*f.comprado), f.nombreComprado);
-    EXPECT_EQ(nombre(skins->*f.valor), f.nombreValor);
-    EXPECT_EQ(nombre(skins->*f.equipada), f.nombreEquipada);
+    const std::string n = std::to_string(f.numero);
+    EXPECT_EQ(nombre(skins->*f.comprado), "TextoCompradoSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.valor), "ValorSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.equipada), "Skin" + n + "Equipada");
   }
   EXPECT_EQ(nombre(skins->PlayerSkinMarcoMenuPrincipal), "PlayerSkinMarcoMenuPrincipal");
   // Weapon 1's price label and skin 1's share a name, each under its own panel.
