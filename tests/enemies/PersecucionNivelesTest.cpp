@@ -61,7 +61,7 @@ class PersecucionNivel : public NivelRealTest {
   }
   /// Runs `segundos` checking every frame that nobody left the floor.
   void Correr(double segundos) {
-    for (int f = 0; f < static_cast<int>(segundos / kFrame); ++f) {
+    for (int f = caza::prueba::FramesDe(segundos); f > 0; --f) {
       Frames(1);
       SobreElSuelo();
     }

@@ -1,4 +1,5 @@
 // Whole-file reads and all-or-nothing writes of the data directory's files.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "Avisos.h"
 #include "platform/storage/Storage.h"
 
 namespace engine {
@@ -130,11 +131,14 @@ TEST_F(StorageTest, CreatedFileAppearsOnlyWhenClosed) {
     EXPECT_FALSE(file.Close().ok);
   }
   EXPECT_EQ(Read(path), BytesOf("abcdef"));
+  caza::prueba::AvisosEsperados avisos;
   {
     OutputFile dropped = Storage::Create(path);
     dropped.Write(BytesOf("nuevo"));
   }
   EXPECT_EQ(Read(path), BytesOf("abcdef"));
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("file " + path + " dropped without Close: not written"));
 }
 
 // A save through a symbolic link lands in the file the link points to: the link stays a link,
@@ -159,13 +163,14 @@ TEST_F(StorageTest, WriteThroughALinkReplacesItsTarget) {
       fs::create_symlink(to, Path(link));
     }
     ASSERT_TRUE(Storage::WriteFile(c.target, BytesOf("viejo")).ok);
-    Log::Clear();
+    caza::prueba::AvisosEsperados avisos;
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo 1")).ok);
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo 2")).ok);
     EXPECT_TRUE(fs::is_symlink(Path("datos.dat")));
     EXPECT_EQ(Read(c.target), BytesOf("nuevo 2"));
     EXPECT_EQ(Read(Path("datos.dat")), BytesOf("nuevo 2"));
-    EXPECT_EQ(Log::Count(c.target), 1);
+    EXPECT_EQ(avisos.Contar(c.target), 1);
+    EXPECT_EQ(avisos.Lineas().size(), 1u);
     EXPECT_FALSE(fs::exists(Path("datos.dat.tmp")));
     EXPECT_FALSE(fs::exists(c.target + ".tmp"));
   }
@@ -173,7 +178,9 @@ TEST_F(StorageTest, WriteThroughALinkReplacesItsTarget) {
   // A link to nothing yet: the save creates the file it names. A loop of links is refused.
   fs::remove(Path("datos.dat"));
   fs::create_symlink("real/nuevo.dat", Path("datos.dat"));
+  caza::prueba::AvisosEsperados avisos;
   ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("primero")).ok);
+  EXPECT_EQ(avisos.Contar(Path("real/nuevo.dat")), 1);
   EXPECT_EQ(Read(Path("real/nuevo.dat")), BytesOf("primero"));
   fs::remove(Path("datos.dat"));
   fs::create_symlink("bucle", Path("datos.dat"));
@@ -236,8 +243,10 @@ TEST_F(StorageTest, KeptCopyHoldsTheOldBytesAfterTheFileIsReplaced) {
     ASSERT_TRUE(Storage::WriteFile(target, BytesOf("ilegible")).ok);
     fs::remove(Path("datos.dat"));
     fs::create_symlink(target, Path("datos.dat"));
+    caza::prueba::AvisosEsperados avisos;
     ASSERT_TRUE(Storage::KeepCopy(Path("datos.dat"), Path("datos.dat.ilegible")).ok);
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo")).ok);
+    EXPECT_EQ(avisos.Contar(" is a symbolic link: saving to the file it points to, " + target), 1);
     EXPECT_FALSE(fs::is_symlink(Path("datos.dat.ilegible")));
     EXPECT_EQ(Read(Path("datos.dat.ilegible")), BytesOf("ilegible"));
     EXPECT_EQ(Read(target), BytesOf("nuevo"));
