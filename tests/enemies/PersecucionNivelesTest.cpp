@@ -14,7 +14,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Escenas.h"
-#include "scenes/NivelRealTestKit.h"
+#include "niveles/NivelRealTestKit.h"
 
 namespace combate_test {
 namespace {
