@@ -12,6 +12,8 @@
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
 #include "ui/PistasNivel.h"
+#include "ui/ResultadosRonda.h"
+#include "ui/TotalPlacasMadre.h"
 
 namespace caza {
 
@@ -31,6 +33,8 @@ void InstalarUi() {
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
   engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
   engine::RegisterClass<IndicadoresDeBorde>("IndicadoresDeBorde", IndicadoresDeBorde::Describe);
+  engine::RegisterClass<ResultadosRonda>("ResultadosRonda", ResultadosRonda::Describe);
+  engine::RegisterClass<TotalPlacasMadre>("TotalPlacasMadre", TotalPlacasMadre::Describe);
 }
 
 }  // namespace caza
