@@ -7,6 +7,7 @@
 #include "scenes/Apertura.h"
 #include "scenes/MiniJuegoPaneles.h"
 #include "ui/CanvasScript.h"
+#include "ui/PistaDestacada.h"
 #include "ui/TotalPlacasMadre.h"
 #include "ui/ads/AnunciosParts.h"
 
@@ -20,12 +21,13 @@ using engine::Vec2;
 constexpr engine::Color kFondo{0.06f, 0.07f, 0.12f, 1};
 
 struct Disposicion {
-  Sitio marcador, pista;
+  Sitio marcador, pista, fondoPista;
   Sitio ventana, titulo, iconoPremio, premio, total, sinPremio, nivel, menu;
 };
 constexpr Disposicion kSitios{
     .marcador = {UiAnchor::Top, {0, 24}, {600, 120}},
     .pista = {UiAnchor::Top, {0, 150}, {702, 120}},
+    .fondoPista = {UiAnchor::Centre, {0, -80}, {1280, 340}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 740}},
     .titulo = {UiAnchor::Top, {0, 40}, {600, 112}},
     .iconoPremio = {UiAnchor::Top, {-200, 176}, {72, 72}},
@@ -75,6 +77,11 @@ constexpr Panel kPerdido{.objeto = "PantallaGameOver",
                          .botonNivel = "BotonNivelGameOver",
                          .botonMenu = "BotonMenuGameOver",
                          .placaMadre = false};
+
+// The plate under the large hint, and how long the hint stays large: the first obstacle is
+// still well away from the player by then.
+constexpr engine::Color kPlaca{0.04f, 0.05f, 0.09f, 0.85f};
+constexpr float kSegundosPistaGrande = 3;
 
 // The new lifetime count under the prize, in the motherboards' green.
 constexpr engine::Color kColorTotal{0.65f, 0.94f, 0.44f, 1};
@@ -139,7 +146,14 @@ MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja)
   trigger->ContadorMiniJuegoSaltoText =
       &Texto(l, l.objeto, "ContadorMiniJuegoSaltoText", kTextos.marcador, kSitios.marcador,
              kLetras.marcador);
-  Texto(l, l.objeto, "PistaMiniJuego", pista, kSitios.pista, kLetras.pista);
+  // Large over a plate for its first seconds, before the first obstacle comes.
+  engine::UiImage& fondo = Imagen(l, l.objeto, "FondoPistaMiniJuego", "", kSitios.fondoPista, kPlaca);
+  fondo.Object().SetActive(false);
+  auto* destacada = Texto(l, l.objeto, "PistaMiniJuego", pista, kSitios.pista, kLetras.pista)
+                        .Object()
+                        .Add<PistaDestacada>();
+  destacada->SegundosDestacada = kSegundosPistaGrande;
+  destacada->Fondo = &fondo.Object();
   trigger->SonidoCoin = PlantillaDeSonido(kMoneda.plantilla, kMoneda.clip);
   return {l, contador};
 }
