@@ -27,7 +27,7 @@ struct Disposicion {
 constexpr Disposicion kSitios{
     .marcador = {UiAnchor::Top, {0, 24}, {600, 120}},
     .pista = {UiAnchor::Top, {0, 150}, {702, 120}},
-    .fondoPista = {UiAnchor::Centre, {0, -80}, {1280, 340}},
+    .fondoPista = {UiAnchor::Centre, {0, -80}, {1280, 340}},  // sized by the hint
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 740}},
     .titulo = {UiAnchor::Top, {0, 40}, {600, 112}},
     .iconoPremio = {UiAnchor::Top, {-200, 176}, {72, 72}},

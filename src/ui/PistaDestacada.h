@@ -22,6 +22,8 @@ class PistaDestacada : public engine::Component {
 
  protected:
   void OnFirstFrame() override;
+  /// Keeps the large hint inside the screen as its shape changes.
+  void OnFrame() override;
 
  private:
   engine::Routine Volver();
