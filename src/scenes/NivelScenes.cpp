@@ -66,6 +66,7 @@ void Pausa(Lienzo& l) {
   AlCanvas(l, pausar, "JuegoPausado");
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
+  panel.Get<engine::UiPanel>()->firstFocus = "BotonReanudar";
   AlPanel(pausar, panel, true);
   engine::GameObject& ventana = Marco(l, panel, "VentanaPausa", kSitios.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
