@@ -91,7 +91,8 @@ TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsF
       // The first frame has tinted the player with skin 1.
       const GameObject* skins = PlayerController::playerController->Skins.Get();
       ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
-      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1})) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1}))
+          << escena;
     }
   }
   // The levels and the weapon sandbox have a wheel; they and the menu have a player.

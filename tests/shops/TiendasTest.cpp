@@ -39,7 +39,6 @@ using engine::Library;
 using engine::Log;
 using engine::World;
 
-
 constexpr const char* kError = "PruebaTiendaError";
 constexpr const char* kKaching = "PruebaTiendaKaching";
 constexpr bool WeaponShopSaveData::*kArmasEnArchivo[] = {
