@@ -25,15 +25,14 @@ Estado Articulo(int32_t numero, bool deSkins) {
   if (deSkins) {
     for (const SkinFila& s : kSkins) {
       if (s.numero == numero)
-        return {s.precio == 0 || *s.comprada, s.precio};
+        return {s.ajustes.precio == 0 || *s.comprada, s.ajustes.precio};
     }
     return {true, 0};
   }
   const ArmaFila* fila = FilaDeArma(numero);
-  const ArticuloTienda* articulo = ArticuloDeTienda(numero);
-  if (!fila || !articulo)
+  if (!fila)
     return {true, 0};
-  return {fila->precio == 0 || *articulo->comprada, fila->precio};
+  return {fila->ajustes.precio == 0 || *fila->tienda.comprada, fila->ajustes.precio};
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ void PanelTiendaArmas(Lienzo& l, engine::UiButton& abrir, TiendaScript& tienda) 
                                       kSitios.boton, kPaleta.seguir);
     Adaptar(l, comprar, kSitios.boton, kEstrecho.boton);
     comprar.OnClick({&tienda.Object(), "TiendaScript", "ComprarArma", arma.numero});
-    Escaparate(tarjeta, arma.numero, false, comprar, tienda.*articulo->valor);
+    Escaparate(tarjeta, arma.numero, false, comprar, tienda.Valores[i]);
   }
   engine::UiButton& privacidad = Boton(l, ventana, "BotonPrivacidadTienda", kTextos.privacidad,
                                        kSitios.privacidad, kPaleta.neutro);
