@@ -8,8 +8,13 @@
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
+#include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
+#include "ui/PistaDestacada.h"
+#include "ui/PistasNivel.h"
+#include "ui/ResultadosRonda.h"
+#include "ui/TotalPlacasMadre.h"
 
 namespace caza {
 
@@ -27,6 +32,11 @@ void InstalarUi() {
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
+  engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
+  engine::RegisterClass<PistaDestacada>("PistaDestacada", PistaDestacada::Describe);
+  engine::RegisterClass<IndicadoresDeBorde>("IndicadoresDeBorde", IndicadoresDeBorde::Describe);
+  engine::RegisterClass<ResultadosRonda>("ResultadosRonda", ResultadosRonda::Describe);
+  engine::RegisterClass<TotalPlacasMadre>("TotalPlacasMadre", TotalPlacasMadre::Describe);
 }
 
 }  // namespace caza

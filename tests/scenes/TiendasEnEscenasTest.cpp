@@ -23,6 +23,7 @@
 #include "shops/SkinsTabla.h"
 #include "shops/TiendaScript.h"
 #include "shops/TiendaSkinsScript.h"
+#include "weapons/ArmasTabla.h"
 #include "weapons/RuedaDeArmasScript.h"
 
 namespace caza {
@@ -30,8 +31,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The game's scenes, registered before any test runs. The tests' own scenes (named "Prueba...")
 // are pieces of a scene, and those defined as tests run may hold on to their locals.
@@ -67,7 +66,7 @@ class TiendasEnEscenasTest : public prueba::PruebaConDatos {
     prueba::ReiniciarProceso();
     world_ = std::make_unique<World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena)) << escena;
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
 };
@@ -92,7 +91,8 @@ TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsF
       // The first frame has tinted the player with skin 1.
       const GameObject* skins = PlayerController::playerController->Skins.Get();
       ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
-      EXPECT_EQ(skins->Get<engine::Sprite>()->color, kSkins[0].color) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1}))
+          << escena;
     }
   }
   // The levels and the weapon sandbox have a wheel; they and the menu have a player.
@@ -106,19 +106,22 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
   ASSERT_TRUE(armas && skins);
   auto nombre = [](const engine::ObjectHandle& h) { return h ? h->name : std::string("none"); };
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    EXPECT_EQ(nombre(armas->*a.comprado), a.nombreComprado);
-    EXPECT_EQ(nombre(armas->*a.valor), a.nombreValor);
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const int32_t numero = kArmas[i].numero;
+    const std::string n = std::to_string(numero);
+    EXPECT_EQ(nombre(armas->TextosComprado[i]), "TextoCompradoArma" + n);
+    EXPECT_EQ(nombre(armas->Valores[i]), numero == 1 ? "ValorSkin1" : "ValorArma" + n);
   }
   for (const SkinFila& f : kSkins) {
-    EXPECT_EQ(nombre(skins->*f.comprado), f.nombreComprado);
-    EXPECT_EQ(nombre(skins->*f.valor), f.nombreValor);
-    EXPECT_EQ(nombre(skins->*f.equipada), f.nombreEquipada);
+    const std::string n = std::to_string(f.numero);
+    EXPECT_EQ(nombre(skins->*f.comprado), "TextoCompradoSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.valor), "ValorSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.equipada), "Skin" + n + "Equipada");
   }
   EXPECT_EQ(nombre(skins->PlayerSkinMarcoMenuPrincipal), "PlayerSkinMarcoMenuPrincipal");
   // Weapon 1's price label and skin 1's share a name, each under its own panel.
-  EXPECT_NE(armas->ValorSkin1.Get(), skins->ValorSkin1.Get());
-  EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->ValorSkin1.Get());
+  EXPECT_NE(armas->Valores[0].Get(), skins->ValorSkin1.Get());
+  EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->Valores[0].Get());
   EXPECT_TRUE(w.FindAny("PanelTiendaSkins")->FindChild("ValorSkin1") == skins->ValorSkin1.Get());
 }
 
@@ -129,25 +132,25 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   TiendaScript* armas = TiendaScript::tiendaScript.Get();
   TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
   ASSERT_TRUE(armas && skins);
-  engine::UiText& arma = *armas->ValorArma5->Get<engine::UiText>();
+  engine::UiText& arma = *armas->Valores[4]->Get<engine::UiText>();
   engine::UiText& skin = *(skins->*kSkins[4].valor)->Get<engine::UiText>();
-  const engine::Color propio = arma.color;
   armas->ComprarArma(5);  // the panel closed: nothing to see, only the sound
-  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 0);
+  EXPECT_EQ(armas->Valores[4]->Get<DestelloDeTexto>()->Destellos, 0);
   w.FindAny("PanelTiendaArmas")->SetActive(true);
   w.FindAny("PanelTiendaSkins")->SetActive(true);
-  w.Frame(kFrame);
+  Frames(1);
+  // Out of reach, the price shows so before any press.
+  const engine::Color propio = arma.color;
   armas->ComprarArma(5);
   skins->ComprarSkin(kSkins[4].numero);
-  w.Frame(kFrame);
+  Frames(1);
   EXPECT_NE(arma.color, propio) << "blinking";
   EXPECT_NE(skin.color, propio);
   EXPECT_EQ(w.GetService<engine::Audio>().TimesStarted("error"), 3);
-  for (int i = 0; i < 60; ++i)
-    w.Frame(kFrame);
+  Esperar(1);
   EXPECT_EQ(arma.color, propio) << "back to its own colour";
   EXPECT_FALSE(TiendaScript::Arma5Comprada);
-  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 1);
+  EXPECT_EQ(armas->Valores[4]->Get<DestelloDeTexto>()->Destellos, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The player's settings: the preferences file beside the saves (missing or damaged: defaults and
 // a log line), the left-handed HUD as a mirror of whatever the layout is, and the floating
 // joystick starting where the thumb lands in its half of the screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -28,8 +30,6 @@ namespace fs = std::filesystem;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
-
 // Screen rectangles equal up to float round-off.
 ::testing::AssertionResult Igual(const UiRect& a, const UiRect& b) {
   constexpr float kTolerancia = 0.01f;
@@ -42,19 +42,12 @@ constexpr double kFrame = 1.0 / 60;
          << b.y << ", " << b.w << ", " << b.h << ")";
 }
 
-class AjustesTest : public ::testing::Test {
+class AjustesTest : public prueba::PruebaConDatos {
  protected:
+  AjustesTest() : PruebaConDatos("caza-ajustes") {}
   void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-ajustes");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     engine::Log::Clear();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void Escribir(const std::string& texto) {
     std::ofstream(dir_ / kArchivoPreferencias, std::ios::binary) << texto;
@@ -66,7 +59,7 @@ class AjustesTest : public ::testing::Test {
   engine::World& Cargar(const char* escena) {
     world_ = std::make_unique<engine::World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena));
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
   AjustesScript& Ajustes() { return *AjustesScript::ajustesScript.Get(); }
@@ -79,22 +72,28 @@ class AjustesTest : public ::testing::Test {
   engine::UiJoystick& Stick() { return *world_->Find("Joystick")->Get<engine::UiJoystick>(); }
   void Pulsar(int64_t id, Vec2 p) {
     Ui().PointerDown(id, p.x, p.y);
-    world_->Frame(kFrame);
+    Frames(1);
   }
   void Soltar(int64_t id, Vec2 p) {
     Ui().PointerUp(id, p.x, p.y);
-    world_->Frame(kFrame);
+    Frames(1);
   }
-
-  fs::path dir_;
-  std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(AjustesTest, TheFileRoundTripsAndMissingNamesKeepTheirDefaults) {
-  const Preferencias p{
-      .manoIzquierda = true, .joystickFlotante = true, .volumenMusica = 0, .volumenEfectos = 7};
+  const Preferencias p{.manoIzquierda = true,
+                       .joystickFlotante = true,
+                       .volumenMusica = 0,
+                       .volumenEfectos = 7,
+                       .pistaDispararVista = true};
   std::string motivo;
   EXPECT_EQ(LeerPreferencias(EscribirPreferencias(p), motivo), p);
+  // A file from before the hints were kept: its settings hold and no hint counts as seen.
+  const auto sinPistas = LeerPreferencias(
+      "manoIzquierda 0\njoystickFlotante 1\nvolumenMusica 4\nvolumenEfectos 9\n", motivo);
+  ASSERT_TRUE(sinPistas.has_value()) << motivo;
+  EXPECT_EQ(*sinPistas, (Preferencias{.joystickFlotante = true, .volumenMusica = 4,
+                                      .volumenEfectos = 9}));
   // An older file without the volumes, with comments, blank lines, Windows line ends and a
   // name a later version added.
   const auto viejo = LeerPreferencias("# a\r\n\r\nmanoIzquierda 1\r\nbrillo 3\n", motivo);
@@ -145,6 +144,7 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     SCOPED_TRACE(c.que);
     prueba::ReiniciarProceso();
     engine::Log::Clear();
+    prueba::AvisosEsperados avisos;
     fs::remove(dir_ / kArchivoPreferencias);
     if (c.texto)
       Escribir(c.texto);
@@ -152,6 +152,12 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     EXPECT_EQ(AjustesScript::Actuales(), c.esperadas);
     if (*c.linea) {
       EXPECT_EQ(engine::Log::Count(c.linea), 1);
+    }
+    // A damaged file is a warning; a missing one only a note.
+    if (c.texto && *c.linea) {
+      EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(::testing::HasSubstr(c.linea)));
+    } else {
+      EXPECT_THAT(avisos.Lineas(), ::testing::IsEmpty());
     }
     EXPECT_FLOAT_EQ(world_->GetService<engine::Audio>().MusicVolume(),
                     static_cast<float>(c.esperadas.volumenMusica) / Preferencias::kVolumenMaximo);
@@ -162,7 +168,7 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
 // mute stays out of it. They are read once per process, so a later scene keeps what was chosen.
 TEST_F(AjustesTest, SettingsKeepToTheirOwnFile) {
   Cargar("Menu");
-  world_->Frame(kFrame);
+  Frames(1);
   std::vector<std::pair<fs::path, std::string>> partidas;
   for (const auto& e : fs::directory_iterator(dir_))
     partidas.emplace_back(e.path(), Leer(e.path()));
