@@ -28,10 +28,6 @@ struct ZonaDeEnemigos {
   engine::Vec2 tamano;
 };
 
-/// The physics layers of the enemies: their contact trigger meets only the player's hurt box,
-/// and the wake-up zones meet only the player's body.
-void ConfigurarCapasDeEnemigos();
-
 /// The scene's "EnemySaludIncremental", which must come before every enemy (ColocarEnemigos
 /// makes it); the menu makes one of its own, since only there the increment returns to 0.
 engine::GameObject& CrearSaludIncremental(engine::World& world);

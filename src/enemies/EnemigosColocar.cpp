@@ -2,6 +2,7 @@
 // weapons' list follows it), then the wake-up zones with the enemies each one wakes.
 #include <string>
 
+#include "comun/Capas.h"
 #include "enemies/ActivadorEnemigosZona.h"
 #include "enemies/EnemigosInternos.h"
 #include "enemies/EnemyController.h"
@@ -15,13 +16,6 @@
 namespace caza::escenas {
 namespace {
 
-// Only these layer pairs meet for the enemies' own triggers.
-void SoloCon(int capa, int otra) {
-  using engine::PhysicsLayers;
-  for (int i = 0; i < PhysicsLayers::kMaxLayers; ++i)
-    PhysicsLayers::SetCollides(capa, i, i == otra);
-}
-
 void Dormir(engine::GameObject& enemigo) {
   if (auto* ec = enemigo.Get<EnemyController>()) {
     ec->SetEnabled(false);
@@ -33,17 +27,6 @@ void Dormir(engine::GameObject& enemigo) {
 
 }  // namespace
 
-void ConfigurarCapasDeEnemigos() {
-  using engine::PhysicsLayers;
-  const int contacto = PhysicsLayers::Define(kCapaContacto);
-  const int zona = PhysicsLayers::Define(kCapaZona);
-  const int herida = PhysicsLayers::Define("HurtPlayer");
-  SoloCon(contacto, herida);
-  SoloCon(zona, PhysicsLayers::Index("Player"));
-  // The hurt box is for contact damage alone; the enemy's body is met by the player's own.
-  PhysicsLayers::SetCollides(herida, PhysicsLayers::Index("Enemy"), false);
-}
-
 engine::GameObject& CrearSaludIncremental(engine::World& world) {
   engine::GameObject& o = world.CreateObject("EnemySaludIncremental");
   o.Add<EnemySaludIncremental>();
@@ -54,7 +37,7 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
                                                  std::span<const LugarDeEnemigo> lugares,
                                                  std::span<const ZonaDeEnemigos> zonas,
                                                  std::shared_ptr<const engine::WalkableGrid> grid) {
-  ConfigurarCapasDeEnemigos();
+  capas::ConfigurarEnemigos();
   CrearSaludIncremental(world);
   engine::GameObject* jugador = world.FindAny("Player");
   WeaponsScript* armas = jugador ? jugador->GetInChildren<WeaponsScript>() : nullptr;
@@ -94,7 +77,7 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
 
   for (size_t i = 0; i < zonas.size(); ++i) {
     engine::GameObject& z = world.CreateObject("ZonaEnemigos" + std::to_string(i + 1));
-    z.layer = engine::PhysicsLayers::Index(kCapaZona);
+    z.layer = engine::PhysicsLayers::Index(capas::kZonaEnemigos);
     z.SetPosition(zonas[i].centro);
     auto* caja = z.Add<engine::BoxCollider2D>();
     caja->SetSize(zonas[i].tamano);

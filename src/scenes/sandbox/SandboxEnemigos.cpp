@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "enemies/Enemigos.h"
 #include "niveles/LevelGround.h"
@@ -77,8 +79,8 @@ void MurosInteriores(engine::World& world) {
       if (kPlano[fila][x] != '#')
         continue;
       engine::GameObject& o = world.CreateObject("Muro", &padre);
-      o.tag = "Ground";
-      o.layer = engine::PhysicsLayers::Index("Ground");
+      o.tag = etiquetas::kGround;
+      o.layer = engine::PhysicsLayers::Index(capas::kGround);
       o.SetPosition(CentroDe(x, fila));
       Dibujo(o, "wall", kOrdenMuro);
       o.Add<engine::BoxCollider2D>()->SetSize({kCelda, kCelda});
