@@ -7,6 +7,7 @@
 #include "enemies/EnemigosInternos.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySaludIncremental.h"
+#include "niveles/RejillaDelNivel.h"
 #include "platform/core/Log.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
@@ -35,7 +36,7 @@ engine::GameObject& CrearSaludIncremental(engine::World& world) {
 
 std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
                                                  std::span<const LugarDeEnemigo> lugares,
-                                                 std::span<const ZonaDeEnemigos> zonas,
+                                                 std::span<const ZonaDeDespertar> zonas,
                                                  std::shared_ptr<const engine::WalkableGrid> grid) {
   capas::ConfigurarEnemigos();
   CrearSaludIncremental(world);
@@ -47,6 +48,8 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
   if (!grid)
     engine::Log::Write(engine::LogLevel::Warn,
                        "ColocarEnemigos: no walkable grid; the enemies stand still");
+  else if (!RejillaDelNivel::De(world))
+    RejillaDelNivel::Poner(world, grid);  // what the enemies walk is the level's grid
 
   std::vector<engine::GameObject*> enemigos;
   std::vector<std::vector<engine::ObjectHandle>> porZona(zonas.size());
@@ -78,9 +81,9 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
   for (size_t i = 0; i < zonas.size(); ++i) {
     engine::GameObject& z = world.CreateObject("ZonaEnemigos" + std::to_string(i + 1));
     z.layer = engine::PhysicsLayers::Index(capas::kZonaEnemigos);
-    z.SetPosition(zonas[i].centro);
+    z.SetPosition(zonas[i].area.Centro());
     auto* caja = z.Add<engine::BoxCollider2D>();
-    caja->SetSize(zonas[i].tamano);
+    caja->SetSize(zonas[i].area.Tamano());
     caja->SetTrigger(true);
     z.Add<ActivadorEnemigosZona>()->Enemigos = porZona[i];
   }
