@@ -41,10 +41,10 @@ constexpr Disposicion kSitios{
     .salud = {UiAnchor::TopLeft, {240, 98}, {200, 104}},
     .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
     .municion = {UiAnchor::BottomRight, {-24, -448}, {300, 104}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {760, 820}},
-    .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
-    .otraVez = {UiAnchor::Top, {0, 456}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 630}, {528, 144}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {1060, 880}},
+    .titulo = {UiAnchor::Top, {0, 36}, {600, 120}},
+    .otraVez = {UiAnchor::Top, {0, 520}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 696}, {528, 144}},
 };
 
 struct Rueda {
@@ -182,7 +182,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 // Where the results start in the game-over window.
-constexpr float kResultados = 180;
+constexpr float kResultados = 172;
 
 void PanelGameOver(Lienzo& l) {
   // Raised over the level's pause button, which would otherwise swap it for the pause panel.

@@ -25,8 +25,9 @@ constexpr std::array<Fila, 4> kFilas{{
 struct Medidas {
   float margen, ancho, anchoValor, alto, paso, letra;
 };
+// Read at a phone's size: the letters as large as the panel's buttons' second size.
 constexpr Medidas kMedidas{
-    .margen = 44, .ancho = 480, .anchoValor = 200, .alto = 56, .paso = 62, .letra = 44};
+    .margen = 48, .ancho = 800, .anchoValor = 170, .alto = 76, .paso = 80, .letra = 66};
 
 constexpr engine::Color kEtiqueta{0.80f, 0.84f, 0.90f, 1};
 constexpr engine::Color kValor{1, 0.82f, 0.35f, 1};  // the coins' gold
