@@ -29,7 +29,7 @@ struct Disposicion {
   Sitio rueda, ruedaEstrecha;
   Sitio saludEtiqueta, salud;
   Sitio municionEtiqueta, municion;
-  Sitio ventana, titulo, otraVez, menu;
+  Sitio ventana, ventanaEstrecha, titulo, otraVez, menu;
 };
 constexpr Disposicion kSitios{
     .joystick = {UiAnchor::BottomLeft, {24, -24}, {240, 240}},
@@ -42,6 +42,7 @@ constexpr Disposicion kSitios{
     .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
     .municion = {UiAnchor::BottomRight, {-24, -448}, {300, 104}},
     .ventana = {UiAnchor::Centre, {0, 0}, {1060, 880}},
+    .ventanaEstrecha = {UiAnchor::Centre, {0, 0}, {720, 880}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 120}},
     .otraVez = {UiAnchor::Top, {0, 520}, {528, 144}},
     .menu = {UiAnchor::Top, {0, 696}, {528, 144}},
@@ -188,7 +189,9 @@ void PanelGameOver(Lienzo& l) {
   // Raised over the level's pause button, which would otherwise swap it for the pause panel.
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonJugarOtraVez";
-  engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
+  engine::UiImage& marco = Marco(l, panel, "VentanaGameOver", kSitios.ventana);
+  Adaptar(l, marco, kSitios.ventana, kSitios.ventanaEstrecha);
+  engine::GameObject& ventana = marco.Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   // What the round brought, between the title and the buttons.
   CrearResultados(l, ventana, kResultados);
