@@ -134,12 +134,13 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   ASSERT_TRUE(armas && skins);
   engine::UiText& arma = *armas->Valores[4]->Get<engine::UiText>();
   engine::UiText& skin = *(skins->*kSkins[4].valor)->Get<engine::UiText>();
-  const engine::Color propio = arma.color;
   armas->ComprarArma(5);  // the panel closed: nothing to see, only the sound
   EXPECT_EQ(armas->Valores[4]->Get<DestelloDeTexto>()->Destellos, 0);
   w.FindAny("PanelTiendaArmas")->SetActive(true);
   w.FindAny("PanelTiendaSkins")->SetActive(true);
   Frames(1);
+  // Out of reach, the price shows so before any press.
+  const engine::Color propio = arma.color;
   armas->ComprarArma(5);
   skins->ComprarSkin(kSkins[4].numero);
   Frames(1);

@@ -6,6 +6,7 @@
 
 #include "comun/DestelloDeTexto.h"
 #include "platform/ui/Ui.h"
+#include "shops/EscaparateArticulo.h"
 #include "shops/SkinsTabla.h"
 #include "shops/TiendaScript.h"
 #include "shops/TiendaSkinsScript.h"
@@ -183,6 +184,17 @@ void Etiquetas(Lienzo& l, engine::GameObject& tarjeta, Sitio sitio, Sitio estrec
   compradoCampo = &c.Object();
 }
 
+// The card's look follows the balance and what is owned.
+void Escaparate(engine::GameObject& tarjeta, int32_t numero, bool deSkins, engine::UiButton& boton,
+                const engine::ObjectHandle& precio) {
+  auto* e = tarjeta.Add<EscaparateArticulo>();
+  e->Numero = numero;
+  e->DeSkins = deSkins;
+  e->Boton = &boton;
+  if (engine::GameObject* o = precio.Get())
+    e->TextoPrecio = o->Get<engine::UiText>();
+}
+
 // A window in a modal panel, with its title and the button that closes it back to the menu.
 engine::GameObject& Ventana(Lienzo& l, engine::UiButton& abrir, const std::string& nombre,
                             const char* titulo) {
@@ -227,6 +239,7 @@ void PanelTiendaArmas(Lienzo& l, engine::UiButton& abrir, TiendaScript& tienda) 
                                       kSitios.boton, kPaleta.seguir);
     Adaptar(l, comprar, kSitios.boton, kEstrecho.boton);
     comprar.OnClick({&tienda.Object(), "TiendaScript", "ComprarArma", arma.numero});
+    Escaparate(tarjeta, arma.numero, false, comprar, tienda.Valores[i]);
   }
   engine::UiButton& privacidad = Boton(l, ventana, "BotonPrivacidadTienda", kTextos.privacidad,
                                        kSitios.privacidad, kPaleta.neutro);
@@ -283,6 +296,7 @@ void PanelTiendaSkins(Lienzo& l, engine::UiButton& abrir, TiendaSkinsScript& tie
                                      kSitios.botonSkin, kPaleta.seguir);
     Adaptar(l, elegir, kSitios.botonSkin, kEstrecho.botonSkin);
     elegir.OnClick({&tienda.Object(), "TiendaSkinsScript", "ComprarSkin", skin.numero});
+    Escaparate(tarjeta, skin.numero, true, elegir, tienda.*skin.valor);
   }
 }
 
