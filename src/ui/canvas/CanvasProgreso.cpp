@@ -50,6 +50,8 @@ constexpr Disposicion kEstrecho{
     .quitarAnuncios = {UiAnchor::Centre, {-177, 282}, {330, 108}},
 };
 
+constexpr Sitio kPlacaMonedas{UiAnchor::TopLeft, {12, 12}, {440, 96}};
+
 struct Letras {
   float monedas;
   float monedasTienda;
@@ -71,6 +73,9 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
   CanvasScript& cs = l.canvas;
   engine::GameObject& raiz = l.objeto;
 
+  // The levels' bare balance stands on a plate, over whatever the play puts behind it.
+  if (visible.monedas)
+    Placa(l, raiz, "PlacaMonedas", kPlacaMonedas);
   engine::UiImage& iconoMonedas =
       Imagen(l, raiz, "IconoMonedas", "coin_icon", kSitios.iconoMonedas);
   // Only the menu's coins move under its title; the levels keep theirs in the corner.

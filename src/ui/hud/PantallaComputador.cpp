@@ -13,9 +13,9 @@ namespace {
 using engine::UiAnchor;
 
 struct Disposicion {
-  Sitio hackear;          ///< The HUD hack button, over the wheel.
-  Sitio hackearEstrecho;  ///< Under the count, clear of the wheel and of the player.
-  Sitio contadorGUI;      ///< The HUD count.
+  Sitio hackear;      ///< The HUD hack button, over the joystick, clear of the player.
+  Sitio placaContador;
+  Sitio contadorGUI;  ///< The HUD count, under the pause button.
   Sitio ventana;
   Sitio titulo;
   Sitio iconos;
@@ -24,8 +24,8 @@ struct Disposicion {
   Sitio cerrar;
 };
 constexpr Disposicion kSitios{
-    .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
-    .hackearEstrecho = {UiAnchor::TopRight, {-24, 292}, {360, 144}},
+    .hackear = {UiAnchor::BottomLeft, {24, -288}, {360, 144}},
+    .placaContador = {UiAnchor::TopRight, {-12, 176}, {244, 112}},
     .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
@@ -69,10 +69,10 @@ void CrearPantallaComputador(Lienzo& l) {
       Boton(l, hud, "BotonHackear", kTextos.hackear, kSitios.hackear, kColorHackear);
   AlPanel(hackear, pantalla, true);
   AlCanvas(l, hackear, "JuegoPausado");
-  Adaptar(l, hackear, kSitios.hackear, kSitios.hackearEstrecho);
   hackear.Object().SetActive(false);
   cs.BotonHackear = &hackear.Object();
 
+  Placa(l, l.objeto, "PlacaComputadoras", kSitios.placaContador);
   cs.ComputadorasHackeadasTextGUI =
       &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
              kLetras.contador, engine::UiAlign::Right);
