@@ -20,6 +20,7 @@
 #include "scenes/CombateNivel.h"
 #include "scenes/Instalar.h"
 #include "ui/ads/AnunciosParts.h"
+#include "ui/hud/Orientacion.h"
 #include "ui/hud/PantallaComputador.h"
 #include "ui/menu/PanelAjustes.h"
 
@@ -145,6 +146,8 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   CrearElementosDeProgreso(l, {.monedas = true});
   // The player spawner moves the player onto a start point on its first frame.
   Jugador jugador = CrearCombate(l, {});
+  CrearPistas(l);
+  CrearIndicadores(l);
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);

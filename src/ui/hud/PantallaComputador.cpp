@@ -12,10 +12,13 @@ namespace {
 
 using engine::UiAnchor;
 
+// The level's objective stands at the top in the middle, over the view and clear of the thumbs:
+// what it counts and the count, on one plate.
 struct Disposicion {
   Sitio hackear;      ///< The HUD hack button, over the joystick, clear of the player.
-  Sitio placaContador;
-  Sitio contadorGUI;  ///< The HUD count, under the pause button.
+  Sitio objetivo;     ///< The plate under the count and its label.
+  Sitio contadorGUI;  ///< The HUD count, on the plate.
+  Sitio etiquetaGUI;  ///< What it counts, on its left.
   Sitio ventana;
   Sitio titulo;
   Sitio iconos;
@@ -25,8 +28,9 @@ struct Disposicion {
 };
 constexpr Disposicion kSitios{
     .hackear = {UiAnchor::BottomLeft, {24, -288}, {360, 144}},
-    .placaContador = {UiAnchor::TopRight, {-12, 176}, {244, 112}},
-    .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
+    .objetivo = {UiAnchor::Top, {0, 14}, {664, 112}},
+    .contadorGUI = {UiAnchor::Right, {-12, 0}, {190, 104}},
+    .etiquetaGUI = {UiAnchor::Left, {12, 4}, {440, 84}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
     .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},
@@ -41,13 +45,14 @@ struct Textos {
   const char* hack;
   const char* cerrar;
   const char* contador;
+  const char* etiqueta;
 };
-constexpr Textos kTextos{"Hackear", "Computadora", "Hackear", "Cerrar", "0/3"};
+constexpr Textos kTextos{"Hackear", "Computadora", "Hackear", "Cerrar", "0/3", "Computadoras"};
 
 struct Letras {
-  float titulo, contador;
+  float titulo, contador, etiqueta;
 };
-constexpr Letras kLetras{88, 88};
+constexpr Letras kLetras{88, 88, 66};
 
 // The screen's hack button shows its own picture: its clips tint it (white at rest).
 constexpr const char* kImagenHack = "weapon_slot";
@@ -72,10 +77,13 @@ void CrearPantallaComputador(Lienzo& l) {
   hackear.Object().SetActive(false);
   cs.BotonHackear = &hackear.Object();
 
-  Placa(l, l.objeto, "PlacaComputadoras", kSitios.placaContador);
+  // On its plate the pair keeps its order when the left-handed layout mirrors the HUD.
+  engine::GameObject& objetivo = Placa(l, l.objeto, "PlacaComputadoras", kSitios.objetivo).Object();
   cs.ComputadorasHackeadasTextGUI =
-      &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
+      &Texto(l, objetivo, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
              kLetras.contador, engine::UiAlign::Right);
+  Texto(l, objetivo, "ComputadorasEtiqueta", kTextos.etiqueta, kSitios.etiquetaGUI,
+        kLetras.etiqueta, engine::UiAlign::Left);
 
   engine::GameObject& ventana = Marco(l, pantalla, "VentanaComputador", kSitios.ventana).Object();
   Texto(l, ventana, "TituloComputador", kTextos.titulo, kSitios.titulo, kLetras.titulo);
