@@ -23,7 +23,7 @@ struct Estilo {
   float altoEtiquetaSonido;
   float separacionEtiqueta;
 };
-constexpr Estilo kEstilo{0.5f, 66.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 320.0f, 84.0f, 96.0f};
+constexpr Estilo kEstilo{0.5f, 66.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 340.0f, 84.0f, 96.0f};
 // The plate under the HUD's texts, dark enough for white over any tile or explosion.
 constexpr engine::Color kPlaca{0.02f, 0.02f, 0.05f, 0.62f};
 

@@ -36,12 +36,12 @@ constexpr Disposicion kSitios{
     .disparar = {UiAnchor::BottomRight, {-180, -24}, {192, 192}},
     .cuchillo = {UiAnchor::BottomRight, {-204, -228}, {144, 144}},
     .rueda = {UiAnchor::BottomRight, {-24, -24}, {144, 752}},
-    .placaSalud = {UiAnchor::TopLeft, {12, 112}, {440, 104}},
-    .saludEtiqueta = {UiAnchor::TopLeft, {24, 116}, {216, 96}},
-    .salud = {UiAnchor::TopLeft, {240, 112}, {200, 104}},
-    .placaMunicion = {UiAnchor::BottomRight, {-168, -372}, {264, 220}},
-    .municionEtiqueta = {UiAnchor::BottomRight, {-180, -488}, {240, 96}},
-    .municion = {UiAnchor::BottomRight, {-180, -384}, {192, 104}},
+    .placaSalud = {UiAnchor::TopLeft, {12, 112}, {380, 104}},
+    .saludEtiqueta = {UiAnchor::Left, {12, 4}, {180, 96}},
+    .salud = {UiAnchor::Left, {196, 0}, {172, 104}},
+    .placaMunicion = {UiAnchor::BottomRight, {-168, -380}, {276, 220}},
+    .municionEtiqueta = {UiAnchor::TopRight, {-12, 8}, {252, 96}},
+    .municion = {UiAnchor::BottomRight, {-12, -8}, {252, 104}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 600}},
     .titulo = {UiAnchor::Top, {0, 48}, {600, 120}},
     .otraVez = {UiAnchor::Top, {0, 216}, {528, 144}},
@@ -209,15 +209,18 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
 
   RuedaDeArmas(l, controles, armasDesbloqueadas);
 
-  Placa(l, l.objeto, "PlacaSalud", kSitios.placaSalud);
-  Texto(l, l.objeto, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta,
+  // Each label and its value on one plate, which keeps their order when the left-handed layout
+  // mirrors the HUD.
+  engine::GameObject& salud = Placa(l, l.objeto, "PlacaSalud", kSitios.placaSalud).Object();
+  Texto(l, salud, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta,
         engine::UiAlign::Left);
   l.canvas.SaludText =
-      &Texto(l, l.objeto, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
-  Placa(l, l.objeto, "PlacaMunicion", kSitios.placaMunicion);
-  Texto(l, l.objeto, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
+      &Texto(l, salud, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
+  engine::GameObject& municion =
+      Placa(l, l.objeto, "PlacaMunicion", kSitios.placaMunicion).Object();
+  Texto(l, municion, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
         kLetras.etiqueta, engine::UiAlign::Right);
-  l.canvas.MunicionText = &Texto(l, l.objeto, "MunicionText", "", kSitios.municion, kLetras.valor,
+  l.canvas.MunicionText = &Texto(l, municion, "MunicionText", "", kSitios.municion, kLetras.valor,
                                  engine::UiAlign::Right);
 
   PanelGameOver(l);
