@@ -30,7 +30,7 @@ struct Disposicion {
   Sitio rueda;
   Sitio placaSalud, saludEtiqueta, salud;
   Sitio placaMunicion, municionEtiqueta, municion;
-  Sitio ventana, titulo, otraVez, menu;
+  Sitio ventana, ventanaEstrecha, titulo, otraVez, menu;
 };
 constexpr Disposicion kSitios{
     .joystick = {UiAnchor::BottomLeft, {24, -24}, {240, 240}},
@@ -43,10 +43,11 @@ constexpr Disposicion kSitios{
     .placaMunicion = {UiAnchor::BottomRight, {-168, -380}, {276, 220}},
     .municionEtiqueta = {UiAnchor::TopRight, {-12, 8}, {252, 96}},
     .municion = {UiAnchor::BottomRight, {-12, -8}, {252, 104}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {760, 820}},
-    .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
-    .otraVez = {UiAnchor::Top, {0, 456}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 630}, {528, 144}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {1060, 880}},
+    .ventanaEstrecha = {UiAnchor::Centre, {0, 0}, {720, 880}},
+    .titulo = {UiAnchor::Top, {0, 36}, {600, 120}},
+    .otraVez = {UiAnchor::Top, {0, 520}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 696}, {528, 144}},
 };
 
 struct Rueda {
@@ -168,13 +169,15 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 // Where the results start in the game-over window.
-constexpr float kResultados = 180;
+constexpr float kResultados = 172;
 
 void PanelGameOver(Lienzo& l) {
   // Raised over the level's pause button, which would otherwise swap it for the pause panel.
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonJugarOtraVez";
-  engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
+  engine::UiImage& marco = Marco(l, panel, "VentanaGameOver", kSitios.ventana);
+  Adaptar(l, marco, kSitios.ventana, kSitios.ventanaEstrecha);
+  engine::GameObject& ventana = marco.Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   // What the round brought, between the title and the buttons.
   CrearResultados(l, ventana, kResultados);
