@@ -135,6 +135,7 @@ engine::GameObject& CrearPanel(Lienzo& l, engine::GameObject& contador, const Pa
 
 MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja) {
   Lienzo l = AbrirEscena(world, {.fondo = kFondo});
+  l.congelaAlGirar = true;
   CrearElementosDeProgreso(l, {});
 
   engine::GameObject& contador = world.CreateObject("TriggerContador");

@@ -108,13 +108,17 @@ constexpr Baldosas kTierra{.imagen = "earth", .borde = "ground"};
 constexpr Baldosas kMuro{.imagen = "wall"};
 constexpr Baldosas kMuroDelante{.imagen = "wall", .orden = 5};
 
+// The controls keep off the obstacles' lanes: the button on the strip of ground under the
+// floor (the jump's and the flip's), the joystick under the corridor's lower wall. The view's
+// scale follows the art's whole pixels, so those strips are narrowest on a phone 412 high: 162
+// reference pixels under the floor, 288 under the wall.
 struct Disposicion {
   Sitio boton;
   Sitio joystick;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::BottomRight, {-80, -80}, {260, 260}},
-    {UiAnchor::BottomLeft, {80, -80}, {340, 340}},
+    {UiAnchor::BottomRight, {-48, -8}, {192, 144}},
+    {UiAnchor::BottomLeft, {48, -24}, {240, 240}},
 };
 
 struct Textos {

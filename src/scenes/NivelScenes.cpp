@@ -68,6 +68,8 @@ void Pausa(Lienzo& l) {
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonReanudar";
+  l.pausa = &pausar;
+  l.panelPausa = &panel;
   AlPanel(pausar, panel, true);
   engine::GameObject& ventana = Marco(l, panel, "VentanaPausa", kSitios.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
