@@ -7,6 +7,7 @@
 #include "ui/CanvasScript.h"
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
+#include "ui/GiroDePantalla.h"
 #include "ui/IndicadorSonido.h"
 #include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
@@ -29,6 +30,7 @@ void InstalarUi() {
                                               DisposicionAdaptable::Describe);
   engine::RegisterClass<AjustesScript>("AjustesScript", AjustesScript::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
+  engine::RegisterClass<GiroDePantalla>("GiroDePantalla", GiroDePantalla::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
