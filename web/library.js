@@ -41,12 +41,26 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  caza_wait_for_animation_frame__deps: ['$CazaSaves'],
+  // How long each frame's own work took, from the animation frame that woke the game to its next
+  // wait (milliseconds), and whether it started a copy of the saves: read by bench/web_bench.mjs.
+  $CazaFrames: {wokeAt: 0, times: [], saved: []},
+
+  caza_wait_for_animation_frame__deps: ['$CazaSaves', '$CazaFrames'],
   caza_wait_for_animation_frame__sig: 'v',
   caza_wait_for_animation_frame: function() {
+    if (CazaFrames.wokeAt) {
+      CazaFrames.times.push(performance.now() - CazaFrames.wokeAt);
+      CazaFrames.saved.push(!!CazaSaves.syncing);
+      if (CazaFrames.times.length > 36000) {
+        CazaFrames.times.splice(0, 18000);
+        CazaFrames.saved.splice(0, 18000);
+      }
+    }
+    Module['cazaFrames'] = CazaFrames;
     return Asyncify.handleSleep(function(wakeUp) {
       function nextFrame() {
         requestAnimationFrame(function() {
+          CazaFrames.wokeAt = performance.now();
           wakeUp();
         });
       }

@@ -27,6 +27,9 @@
   let firstFrame = false;
   const Module = {
     canvas: canvas,
+    // The game's own options from the address, for benchmarks and screenshots:
+    // index.html?arg=--scene&arg=Nivel3
+    arguments: new URLSearchParams(location.search).getAll('arg'),
     print: function (text) {
       console.log(text);
       // The game's own line after its first frame: the page is the game from now on.

@@ -2,7 +2,7 @@
 // (IndexedDB), loaded before main so the game reads its saves as it would from a disk.
 var CAZA_SAVE_DIR = '/partida';
 
-Module['arguments'] = Module['arguments'] || ['--data-dir', CAZA_SAVE_DIR];
+Module['arguments'] = ['--data-dir', CAZA_SAVE_DIR].concat(Module['arguments'] || []);
 Module['preRun'] = [].concat(Module['preRun'] || [], [function() {
   FS.mkdir(CAZA_SAVE_DIR);
   FS.mount(IDBFS, {}, CAZA_SAVE_DIR);
