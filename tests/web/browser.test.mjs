@@ -106,6 +106,25 @@ test('a thumb on the joystick moves the player while another fires', async () =>
   await context.close();
 });
 
+test('a level sent to the background comes back paused', async () => {
+  const {context, page} = await freshGame();
+  await tap(page, 'BotonJugar');
+  await waitFor(page, 'scene', (a) => /^Nivel[123]$/.test(a), 15000);
+  await waitFor(page, 'interactable BotonDisparar', (a) => a === 'true');
+  assert.equal(await query(page, 'active PanelPausa'), 'false');
+  // What the browser tells the page when its tab goes behind another and comes back.
+  const setVisibility = (state) => page.evaluate((state) => {
+    Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+    Object.defineProperty(document, 'hidden', {value: state === 'hidden', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await setVisibility('hidden');
+  await page.waitForTimeout(300);
+  await setVisibility('visible');
+  await waitFor(page, 'active PanelPausa', (a) => a === 'true', 5000);
+  await context.close();
+});
+
 test('coins from the rewarded advert survive a reload', async () => {
   const {context, page} = await freshGame();
   await watchRewardedAdvert(page);
