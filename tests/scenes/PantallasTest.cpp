@@ -330,6 +330,33 @@ TEST_F(PantallasTest, HudTextsStandOnPlates) {
   (void)w;
 }
 
+// The HUD's groups of texts, the hint's card among them, keep apart at every shape.
+TEST_F(PantallasTest, TheHudsPlatesKeepApartAtEveryShape) {
+  const char* const kPlacas[] = {"PlacaMonedas", "PlacaSalud", "PlacaComputadoras",
+                                 "PlacaMunicion", "CartelPista"};
+  for (Vec2 pantalla : kPantallas) {
+    if (pantalla.y > pantalla.x)
+      continue;
+    engine::World& w = Cargar("Nivel1");
+    w.FindAny("CartelPista")->SetActive(true);
+    Dibujar(pantalla);
+    const engine::Ui& ui = w.GetService<engine::Ui>();
+    std::vector<UiRect> sitios;
+    for (const char* nombre : kPlacas) {
+      const engine::GameObject* o = w.FindAny(nombre);
+      ASSERT_NE(o, nullptr) << nombre;
+      sitios.push_back(ui.ScreenRect(*o->Get<engine::UiElement>()));
+      EXPECT_TRUE(Dentro(sitios.back(), pantalla)) << nombre << " at " << Forma(pantalla);
+    }
+    for (size_t a = 0; a < sitios.size(); ++a) {
+      for (size_t b = a + 1; b < sitios.size(); ++b) {
+        EXPECT_FALSE(Solapan(sitios[a], sitios[b]))
+            << kPlacas[a] << " and " << kPlacas[b] << " at " << Forma(pantalla);
+      }
+    }
+  }
+}
+
 // Every text of every scene, shown or not, and the ones the game writes later: the sound off,
 // the advert removal bought, the motherboard goal reached.
 TEST_F(PantallasTest, EveryGameTextHasItsGlyphs) {
