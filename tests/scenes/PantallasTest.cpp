@@ -183,9 +183,12 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
         EXPECT_LE(fit.width, i.rect.w + 0.5f) << donde << ": " << Nombre(i) << " '" << i.text << "'";
         EXPECT_LE(fit.height, i.rect.h + 0.5f) << donde << ": " << Nombre(i);
         EXPECT_TRUE(Dentro(i.rect, pantalla)) << donde << ": " << Nombre(i) << " off screen";
-        // A button's label: one line, as large as it asks.
+        // A button's label, and the settings' volume between its buttons: one line, as large as
+        // it asks.
         const engine::GameObject* padre = i.element->Object().Parent();
-        if (padre && padre->Get<engine::UiButton>()) {
+        const std::string nombre = Nombre(i);
+        if ((padre && padre->Get<engine::UiButton>()) || nombre == "TextoMusica" ||
+            nombre == "TextoEfectos") {
           const auto libre = Fuente().FitIn(i.text, i.fontSize, 1e6f, 1e6f);
           EXPECT_EQ(fit.lines.size(), 1u) << donde << ": " << Nombre(i) << " '" << i.text << "'";
           EXPECT_EQ(fit.scale, libre.scale)
