@@ -1,6 +1,7 @@
 #include "enemies/BalasScript.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "enemies/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -17,7 +18,7 @@ void BalasScript::OnCreate() {
 }
 
 void BalasScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (engine::Sprite* s = sprite_.Get())
     s->visible = false;

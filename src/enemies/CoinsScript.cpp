@@ -1,6 +1,7 @@
 #include "enemies/CoinsScript.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "enemies/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -46,7 +47,7 @@ engine::Routine CoinsScript::ActivarColiciones() {
 }
 
 void CoinsScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (GameManager* gm = Actual(GameManager::gameManager, "CoinsScript", "GameManager"))
     gm->SumarMonedas(Cantidad);

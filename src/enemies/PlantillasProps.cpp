@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "enemies/BalasScript.h"
 #include "enemies/BarrilScript.h"
@@ -82,9 +84,7 @@ constexpr int kFotogramasExplosion = 5;
 constexpr int kFotogramasMoneda = 4;
 
 int CapaSoloJugador() {
-  if (engine::PhysicsLayers::Index(kCapaSoloJugador) < 0)
-    ConfigurarCapasDeCombate();
-  return engine::PhysicsLayers::Index(kCapaSoloJugador);
+  return capas::SoloJugador();
 }
 
 std::shared_ptr<const engine::AnimatorController> ControladorBarril() {
@@ -135,8 +135,8 @@ engine::GameObject& Recogible(engine::World& world, const Recogida& r, Vec2 pos,
 
 void ConstruirBarril(engine::GameObject& raiz) {
   engine::World& world = raiz.GetWorld();
-  raiz.tag = "Enemy";
-  raiz.layer = engine::PhysicsLayers::Index("Enemy");
+  raiz.tag = etiquetas::kEnemy;
+  raiz.layer = engine::PhysicsLayers::Index(capas::kEnemy);
   Dibujo(raiz, "barrel/idle0", kOrden.barril);
   raiz.Add<engine::Animator>()->SetController(ControladorBarril());
   auto* golpe = raiz.Add<engine::BoxCollider2D>();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "comun/Capas.h"
 #include "comun/Piezas.h"
 #include "enemies/BarrilSpawner.h"
 #include "enemies/DesactivarObjetoScript.h"
@@ -77,10 +78,8 @@ engine::GameObject& ColocarJugador(engine::World& world, engine::GameObject& jug
 
 engine::GameObject& ZonaDeReset(engine::World& world, engine::Bounds2D area, float DarPosX,
                                 float DarPosY, bool NoCambiarX, bool NoCambiarY) {
-  if (engine::PhysicsLayers::Index(kCapaSoloJugador) < 0)
-    ConfigurarCapasDeCombate();
   engine::GameObject& o = world.CreateObject(Siguiente(world, "ZonaDeReset"));
-  o.layer = engine::PhysicsLayers::Index(kCapaSoloJugador);
+  o.layer = capas::SoloJugador();
   o.SetPosition(engine::Vec3{area.center.x, area.center.y, 0});
   auto* caja = o.Add<engine::BoxCollider2D>();
   caja->SetSize(area.size);

@@ -1,6 +1,8 @@
 // The three mini-games a level leads to after three hacked computers: jump the spikes, flip
 // between two floors, steer through a corridor. Each is won at 30 counted obstacles and lost at
 // the first one that touches the player; its panels lead on to a new level or the menu.
+#include "comun/Acciones.h"
+#include "comun/Capas.h"
 #include "comun/Piezas.h"
 #include "minigames/PlayerMiniJuego.h"
 #include "minigames/PlayerMiniJuego2.h"
@@ -166,7 +168,7 @@ void BuildSalto(engine::World& world) {
   engine::GameObject& jugador =
       JugadorDeMiniJuego(world, kSalto.jugador, BodyType::Dynamic, kSalto.gravedad);
   auto* p = jugador.Add<PlayerMiniJuego>();
-  p->GroundLayer = engine::LayerMask::Of({"Ground"});
+  p->GroundLayer = engine::LayerMask::Of({capas::kGround});
   p->JumpForce = kSalto.fuerza;
   p->JumpSound = PlantillaDeSonido(kImpulso.plantilla, kImpulso.clip);
 
@@ -244,7 +246,7 @@ void InstalarEscenasDeMiniJuegos() {
   for (const Escena& e : kEscenas)
     engine::Library::DefineScene(e.nombre, e.construir);
   // Space, J and the pad's A, which fire in the levels, press the mini-games' button.
-  engine::InputMap::BindHeld("fire", {kBotonSalto, kBotonVolteo});
+  engine::InputMap::BindHeld(acciones::kFire, {kBotonSalto, kBotonVolteo});
 }
 
 }  // namespace caza::escenas
