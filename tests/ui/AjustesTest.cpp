@@ -92,8 +92,8 @@ TEST_F(AjustesTest, TheFileRoundTripsAndMissingNamesKeepTheirDefaults) {
   const auto sinPistas = LeerPreferencias(
       "manoIzquierda 0\njoystickFlotante 1\nvolumenMusica 4\nvolumenEfectos 9\n", motivo);
   ASSERT_TRUE(sinPistas.has_value()) << motivo;
-  EXPECT_EQ(*sinPistas, (Preferencias{.joystickFlotante = true, .volumenMusica = 4,
-                                      .volumenEfectos = 9}));
+  EXPECT_EQ(*sinPistas,
+            (Preferencias{.joystickFlotante = true, .volumenMusica = 4, .volumenEfectos = 9}));
   // An older file without the volumes, with comments, blank lines, Windows line ends and a
   // name a later version added.
   const auto viejo = LeerPreferencias("# a\r\n\r\nmanoIzquierda 1\r\nbrillo 3\n", motivo);

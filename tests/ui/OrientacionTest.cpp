@@ -71,9 +71,8 @@ class OrientacionTest : public prueba::PruebaConDatos {
     EXPECT_GE(mios.size(), esperados) << donde;
     for (const UiDrawItem* m : mios) {
       for (const UiDrawItem* c : controles) {
-        EXPECT_FALSE(Solapan(m->rect, c->rect))
-            << donde << ": " << m->element->Object().name << " covers "
-            << c->element->Object().name;
+        EXPECT_FALSE(Solapan(m->rect, c->rect)) << donde << ": " << m->element->Object().name
+                                                << " covers " << c->element->Object().name;
       }
     }
   }
