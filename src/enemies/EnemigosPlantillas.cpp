@@ -14,7 +14,7 @@
 #include "enemies/EnemigosTabla.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HurtPlayer.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "platform/core/Library.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "enemies/Enemigos.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "minigames/Computadoras.h"
 #include "niveles/LevelGround.h"
 #include "niveles/Mapa.h"

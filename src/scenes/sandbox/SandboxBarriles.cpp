@@ -5,7 +5,7 @@
 #include "comun/Capas.h"
 #include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"

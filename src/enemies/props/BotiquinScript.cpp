@@ -1,8 +1,8 @@
-#include "enemies/BotiquinScript.h"
+#include "enemies/props/BotiquinScript.h"
 
 #include "comun/Etiquetas.h"
 #include "comun/Mensajes.h"
-#include "enemies/RecogidasTabla.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 

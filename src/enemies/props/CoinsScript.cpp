@@ -1,8 +1,8 @@
-#include "enemies/CoinsScript.h"
+#include "enemies/props/CoinsScript.h"
 
 #include "comun/AvisoPorEscena.h"
 #include "comun/Etiquetas.h"
-#include "enemies/RecogidasTabla.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"

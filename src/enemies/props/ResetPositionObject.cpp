@@ -1,4 +1,4 @@
-#include "enemies/ResetPositionObject.h"
+#include "enemies/props/ResetPositionObject.h"
 
 #include "comun/Etiquetas.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
-#include "enemies/BalasScript.h"
+#include "enemies/props/BalasScript.h"
 
 #include "comun/AvisoPorEscena.h"
 #include "comun/Etiquetas.h"
-#include "enemies/RecogidasTabla.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "weapons/WeaponsScript.h"

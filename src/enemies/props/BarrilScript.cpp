@@ -1,7 +1,7 @@
-#include "enemies/BarrilScript.h"
+#include "enemies/props/BarrilScript.h"
 
 #include "comun/Mensajes.h"
-#include "enemies/BarrilTabla.h"
+#include "enemies/props/BarrilTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
