@@ -44,7 +44,12 @@
     onAbort: function (what) {
       show('Cazaplacas se ha detenido.\n' + (errors.length ? errors[errors.length - 1] : what));
     },
-    // A refused start (the game already open in another tab) ends with its reason on stderr.
+    // The game already open in another tab of this site: this one does not start.
+    onRefused: function (text) {
+      console.warn(text);
+      show(text);
+    },
+    // A start refused by the game itself ends with its reason on stderr.
     onExit: function (status) {
       if (status !== 0)
         show(errors.length ? errors[errors.length - 1].replace(/^\[error\] /, '') :

@@ -194,6 +194,26 @@ test('a phone held upright shows the card that asks to turn it', async (t) => {
   assert.equal(shown, 'true');
 });
 
+test('a second tab of the game is refused, with the reason in the page', async () => {
+  const {context, page} = await freshGame();
+  const second = await context.newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(() => !document.getElementById('aviso').hidden &&
+                                     document.getElementById('aviso').textContent.includes('ya está abierto'),
+                               null, {timeout: 10000});
+  assert.equal(await second.evaluate(() => document.getElementById('aviso').textContent),
+               'Cazaplacas ya está abierto con esta carpeta de datos: /partida');
+  assert.equal(await second.evaluate(() => window.cazaplacas.firstFrameAt), null, 'the second tab started');
+  // The first one plays on, and once it is closed a new tab starts.
+  assert.equal(await query(page, 'scene'), 'Menu');
+  await page.close();
+  const third = await context.newPage();
+  watchErrors(third, errors);
+  await third.goto(server.url);
+  await waitForFirstFrame(third);
+  await context.close();
+});
+
 test('the page raised no console error', () => {
   assert.deepEqual(errors, []);
 });
