@@ -1,5 +1,8 @@
 // Ray and box casts: layer masks, triggers, the collider around the origin, Box2D's skin.
+#include <limits>
+
 #include "PhysicsTestKit.h"
+#include "platform/core/Log.h"
 
 namespace physics_test {
 namespace {
@@ -128,6 +131,31 @@ TEST_F(PhysicsTest, CapsuleAroundTheOriginIsIgnoredWhole) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &barrel);
   EXPECT_NEAR(hit->point.y, 1 + std::sqrt(0.25f - 0.45f * 0.45f), 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Far from the origin a short ray's two ends round to one float: the cast must meet nothing
+// rather than hand Box2D a ray of no length (which stops the program).
+TEST_F(PhysicsTest, ARayTooShortForItsPlaceMeetsNothing) {
+  Box("Wall", {1e20f, 0}, {1, 1}, false);
+  const LayerMask all = LayerMask::Of({"Default"});
+  EXPECT_FALSE(physics.Raycast({1e20f, 0}, {1, 0}, 0.5f, all).has_value());
+  EXPECT_FALSE(physics.Raycast({2147483648.0f, 0}, {0, 1}, 1.0f, all).has_value());
+}
+
+// A body made for an object with no finite place starts at the origin, and the step runs.
+TEST_F(PhysicsTest, ABodyForAnObjectWithNoFinitePlaceStartsAtTheOrigin) {
+  Log::Clear();
+  Box("Cuchillo", {1, -std::numeric_limits<float>::infinity()}, {1, 1}, true,
+      BodyType::Kinematic);
+  Steps(1);
+  EXPECT_EQ(physics.BodyCount(), 1u);
+  EXPECT_EQ(Log::Count("Cuchillo has no finite placement"), 1);
 }
 
 }  // namespace
