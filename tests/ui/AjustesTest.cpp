@@ -42,6 +42,16 @@ constexpr double kFrame = 1.0 / 60;
          << b.y << ", " << b.w << ", " << b.h << ")";
 }
 
+// The text as UTF-16 little-endian with its byte-order mark, as some editors save it.
+std::string Utf16(std::string_view texto) {
+  std::string out = "\xff\xfe";
+  for (char c : texto) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
 class AjustesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,6 +125,11 @@ TEST_F(AjustesTest, DamagedTextIsRefusedWithItsReason) {
       {"trailing junk", "volumenMusica 5x\n"},
       {"a name twice", "volumenMusica 5\nvolumenMusica 6\n"},
       {"binary junk", std::string("manoIzquierda \0\xff\x01", 17)},
+      {"garbage", "\x8f\x03zq!! ##\n%%%\n"},
+      {"cut in half", "# Preferencias\nmanoIzquierda 1\nvolumenMu"},
+      {"cut after a value", "manoIzquierda 1\nvolumenMusica 1"},
+      {"UTF-16", Utf16("manoIzquierda 1\nvolumenMusica 4\n")},
+      {"empty", ""},
   };
   for (const Caso& c : casos) {
     std::string motivo;
@@ -155,6 +170,37 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     }
     EXPECT_FLOAT_EQ(world_->GetService<engine::Audio>().MusicVolume(),
                     static_cast<float>(c.esperadas.volumenMusica) / Preferencias::kVolumenMaximo);
+  }
+}
+
+// A damaged file is told at the default log level, and kept aside before anything replaces it.
+TEST_F(AjustesTest, ADamagedFileIsWarnedOfAndKeptAsideBeforeItIsReplaced) {
+  const std::vector<std::pair<const char*, std::string>> casos = {
+      {"garbage", "\x8f\x03zq!! ##\n%%%\n"},
+      {"cut in half", "# Preferencias del jugador\nmanoIzquierda 1\nvolumenMu"},
+      {"UTF-16", Utf16("manoIzquierda 1\nvolumenMusica 4\n")},
+  };
+  const fs::path archivo = dir_ / kArchivoPreferencias;
+  const fs::path aparte = dir_ / (std::string(kArchivoPreferencias) + ".ilegible");
+  for (const auto& [que, texto] : casos) {
+    SCOPED_TRACE(que);
+    prueba::ReiniciarProceso();
+    fs::remove(aparte);
+    Escribir(texto);
+    int avisos = 0;
+    engine::Log::SetSink([&](engine::LogLevel nivel, std::string_view linea) {
+      if (nivel == engine::LogLevel::Warn && linea.find("is damaged") != std::string_view::npos)
+        ++avisos;
+    });
+    Cargar("Menu");
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(AjustesScript::Actuales(), Preferencias{});
+    EXPECT_EQ(Leer(aparte), texto);
+    Ajustes().CambiarManoIzquierda();
+    std::string motivo;
+    EXPECT_EQ(LeerPreferencias(Leer(archivo), motivo), Preferencias{.manoIzquierda = true});
+    EXPECT_EQ(Leer(aparte), texto);
   }
 }
 

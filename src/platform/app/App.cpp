@@ -15,6 +15,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
+#include "platform/storage/DataDirLock.h"
 #include "platform/storage/Storage.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ FrontEnd& TheFrontEnd() {
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Exit status of a run refused because another copy of the game uses its data directory.
+constexpr int kStatusDataDirBusy = 3;
 // Taken while the program's statics are set up, just after the process starts.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -235,6 +238,21 @@ int RunApp(int argc, char** argv) {
   Random::Seed(opt.seed ? *opt.seed : std::random_device{}());
   if (!Storage::SetDataDir(opt.dataDir))
     return Fail("cannot use the data directory " + opt.dataDir);
+  // Before anything is read: a second copy would load the files and then undo the first one's
+  // saves with its own.
+  std::string lockError;
+  switch (DataDirLock::Take(Storage::DataDir(), lockError)) {
+    case DataDirLock::Outcome::Held:
+      break;
+    case DataDirLock::Outcome::Busy:
+      std::fprintf(stderr, "%s ya está abierto con esta carpeta de datos: %s\n",
+                   Settings::Get().appName.c_str(), Storage::DataDir().c_str());
+      return kStatusDataDirBusy;
+    case DataDirLock::Outcome::Failed:
+      LogWarn("the data directory ", Storage::DataDir(), " cannot be locked (", lockError,
+              "); another copy of the game there could undo these saves");
+      break;
+  }
 
   World world;
   if (!opt.script.empty())

@@ -47,7 +47,7 @@ class App {
 };
 
 /// Parses the command line, prepares the platform and runs the game; returns the exit status
-/// (2 for bad flags or an unknown start scene).
+/// (2 for bad flags or an unknown start scene, 3 when another process holds the data directory).
 int RunApp(int argc, char** argv);
 
 /// Steps `world` headless at a fixed 1/60 s until quit or `frames` frames.
