@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Enemigos.h"
 #include "enemies/EnemyController.h"
+#include "niveles/Mapa.h"
 #include "platform/core/Library.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -25,12 +27,11 @@
 #include "platform/nav/PathAgent.h"
 #include "platform/storage/Storage.h"
 #include "player/PlayerController.h"
+#include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
-#include "scenes/Enemigos.h"
 #include "scenes/InstallGame.h"
-#include "scenes/Mapa.h"
-#include "scenes/PlayerPrefab.h"
 #include "weapons/EnemyBulletScript.h"
+#include "weapons/ProjectileTemplates.h"
 
 namespace {
 

@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "enemies/PropsNivel.h"
+#include "niveles/Mapa.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Storage.h"
+#include "player/PlayerPrefab.h"
 #include "scenes/InstallGame.h"
-#include "scenes/Mapa.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/PropsNivel.h"
 #include "weapons/EnemyBulletScript.h"
+#include "weapons/ProjectileTemplates.h"
 
 namespace {
 

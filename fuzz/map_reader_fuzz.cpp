@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "niveles/Mapa.h"
 #include "platform/core/GridRects.h"
-#include "scenes/Mapa.h"
 
 namespace {
 

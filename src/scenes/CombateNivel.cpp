@@ -1,49 +1,11 @@
 // What a level adds for combat: the player, the weapon HUD and the two shops that unlock the
-// bought weapons and tint the player. The practice targets serve the weapon sandbox and the tests.
-#include "comun/DestelloDeGolpe.h"
-#include "enemies/DianaScript.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Sprite.h"
-#include "scenes/HudArmas.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/Tiendas.h"
-#include "weapons/WeaponsScript.h"
+// bought weapons and tint the player.
+#include "scenes/CombateNivel.h"
+
+#include "shops/Tiendas.h"
+#include "ui/hud/HudArmas.h"
 
 namespace caza::escenas {
-namespace {
-
-struct Diana {
-  engine::Vec2 caja;
-  engine::Color color;
-  int32_t orden;
-  const char* sonido;  ///< The hit sound's template...
-  const char* clip;    ///< ...and its clip.
-};
-constexpr Diana kDiana{.caja = {0.8f, 0.9f},
-                       .color = {1.0f, 0.85f, 0.45f, 1},
-                       .orden = 1,
-                       .sonido = "SonidoGolpeDiana",
-                       .clip = "enemy_hurt"};
-
-}  // namespace
-
-void CrearDianas(engine::World& world, WeaponsScript& armas,
-                 std::initializer_list<engine::Vec2> posiciones) {
-  int n = 0;
-  for (engine::Vec2 p : posiciones) {
-    engine::GameObject& o = world.CreateObject("Diana" + std::to_string(++n));
-    o.tag = "Enemy";
-    o.layer = engine::PhysicsLayers::Index("Enemy");
-    o.SetPosition(p);
-    Dibujo(o, "enemy/idle", kDiana.orden).color = kDiana.color;
-    o.Add<engine::BoxCollider2D>()->SetSize(kDiana.caja);
-    o.Add<DianaScript>()->ColorNormal = kDiana.color;
-    // A practice target has no hurt sound of its own: its flash brings one.
-    o.Add<DestelloDeGolpe>()->SonidoGolpe = PlantillaDeSonido(kDiana.sonido, kDiana.clip);
-    armas.Enemigos.emplace_back(&o);
-  }
-}
 
 Jugador CrearCombate(Lienzo& l, engine::Vec2 inicioJugador) {
   engine::UiJoystick& stick = CrearHudArmas(l);

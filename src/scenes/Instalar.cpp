@@ -5,6 +5,8 @@
 
 #include "platform/core/Settings.h"
 #include "progress/Escenas.h"
+#include "ui/controls/Controles.h"
+#include "weapons/ControlesArmas.h"
 
 namespace caza {
 

@@ -11,9 +11,6 @@ namespace escenas {
 void InstalarMenu();
 void InstalarNiveles();
 void InstalarEscenasDeMiniJuegos();
-void InstalarControles();
-void InstalarControlesArmas();
-void InstalarControlesMando();
 void InstalarBenchDibujo();
 void InstalarSandboxArmas();
 void InstalarSandboxBarriles();

@@ -1,14 +1,17 @@
 // The menu: play, the weapon and skin shops, buy the advert removal, delete the saved game (after
 // a confirmation), mute, privacy policy and quit; the coin balance and the motherboard goal.
+#include "comun/Piezas.h"
+#include "enemies/Enemigos.h"
+#include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
+#include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
-#include "scenes/AnunciosParts.h"
-#include "scenes/Enemigos.h"
+#include "scenes/Apertura.h"
 #include "scenes/Instalar.h"
-#include "scenes/PanelAjustes.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/SceneParts.h"
-#include "scenes/Tiendas.h"
+#include "shops/Tiendas.h"
+#include "ui/ads/AnunciosParts.h"
+#include "ui/menu/PanelAjustes.h"
+#include "ui/shops/MenuTiendas.h"
 
 namespace caza::escenas {
 namespace {

@@ -1,6 +1,7 @@
 // The three mini-games a level leads to after three hacked computers: jump the spikes, flip
 // between two floors, steer through a corridor. Each is won at 30 counted obstacles and lost at
 // the first one that touches the player; its panels lead on to a new level or the menu.
+#include "comun/Piezas.h"
 #include "minigames/PlayerMiniJuego.h"
 #include "minigames/PlayerMiniJuego2.h"
 #include "minigames/PlayerMiniJuego3.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiJoystick.h"
 #include "scenes/Instalar.h"
-#include "scenes/MiniJuegoPartes.h"
+#include "scenes/MiniJuegoPaneles.h"
 
 namespace caza::escenas {
 namespace {

@@ -7,18 +7,21 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/Enemigos.h"
+#include "enemies/PropsNivel.h"
+#include "minigames/Computadoras.h"
+#include "niveles/LevelGround.h"
+#include "niveles/Mapa.h"
 #include "platform/core/Library.h"
 #include "platform/nav/WalkableGrid.h"
+#include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
-#include "scenes/AnunciosParts.h"
-#include "scenes/Computadoras.h"
-#include "scenes/Enemigos.h"
+#include "scenes/Apertura.h"
+#include "scenes/CombateNivel.h"
 #include "scenes/Instalar.h"
-#include "scenes/Mapa.h"
-#include "scenes/PanelAjustes.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/PropsNivel.h"
-#include "scenes/SceneParts.h"
+#include "ui/ads/AnunciosParts.h"
+#include "ui/hud/PantallaComputador.h"
+#include "ui/menu/PanelAjustes.h"
 
 namespace caza::escenas {
 namespace {

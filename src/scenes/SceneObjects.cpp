@@ -1,12 +1,12 @@
 // The scene objects every scene of the game flow brings besides its canvas: the game manager,
-// the camera and the music; the scene opening that makes them in order; the sprite helper.
+// the camera and the music; the scene opening that makes them in order.
 #include "comun/CameraShake.h"
+#include "comun/Piezas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
 #include "progress/CargarYGuardar.h"
 #include "progress/GameManager.h"
-#include "scenes/SceneParts.h"
+#include "scenes/Apertura.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
 
@@ -57,13 +57,6 @@ Lienzo AbrirEscena(engine::World& world, const Apertura& apertura) {
   if (apertura.antesDelCanvas)
     apertura.antesDelCanvas(world);
   return CrearCanvas(world, sonidos);
-}
-
-engine::Sprite& Dibujo(engine::GameObject& o, const std::string& imagen, int32_t orden) {
-  auto* s = o.Add<engine::Sprite>();
-  s->image = imagen;
-  s->sortingOrder = orden;
-  return *s;
 }
 
 engine::GameObject& CrearCamara(engine::World& world, engine::Color fondo, bool conSacudida) {

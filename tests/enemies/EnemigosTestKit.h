@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/Enemigos.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySaludIncremental.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/render/Animator.h"
-#include "scenes/Enemigos.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "enemies/BarrilScript.h"
+#include "enemies/PropsNivel.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scenes/PropsNivel.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

@@ -14,6 +14,7 @@
 #include "minigames/ComputadorSpawnerScript.h"
 #include "minigames/ComputadoraPantallaScript.h"
 #include "minigames/ComputadoraScript.h"
+#include "minigames/Computadoras.h"
 #include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,8 +25,8 @@
 #include "platform/scenario/Scenario.h"
 #include "platform/ui/Ui.h"
 #include "progress/GameManager.h"
-#include "scenes/Computadoras.h"
 #include "ui/CanvasScript.h"
+#include "ui/hud/PantallaComputador.h"
 
 namespace caza {
 namespace {

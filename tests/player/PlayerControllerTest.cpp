@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/UiJoystick.h"
 #include "player/CuchilloScript.h"
+#include "scenes/Apertura.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

@@ -17,11 +17,11 @@
 #include "enemies/CoinsScript.h"
 #include "enemies/EnemySaludIncremental.h"
 #include "enemies/HurtPlayer.h"
+#include "enemies/PropsNivel.h"
 #include "platform/render/Camera.h"
 #include "progress/Escenas.h"
 #include "progress/SaveFormat.h"
 #include "scenes/NivelRealTestKit.h"
-#include "scenes/PropsNivel.h"
 
 namespace combate_test {
 namespace {

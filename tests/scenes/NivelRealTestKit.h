@@ -14,10 +14,10 @@
 
 #include "enemies/BarrilScript.h"
 #include "enemies/EnemyController.h"
+#include "niveles/Mapa.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Ui.h"
-#include "scenes/Mapa.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Library.h"
 #include "platform/ui/Ui.h"
+#include "scenes/Apertura.h"
 #include "weapons/CombateTestKit.h"
 
 namespace combate_test {

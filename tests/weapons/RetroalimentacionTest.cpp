@@ -1,9 +1,11 @@
 // The cues of the weapons and the hits: the lock-on marker following the target the weapons
 // hold, the hit flash and sound, an empty weapon's slot and the shaken padlock of a locked one.
 #include "comun/DestelloDeGolpe.h"
+#include "enemies/Dianas.h"
 #include "platform/core/Library.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Ui.h"
+#include "scenes/Apertura.h"
 #include "weapons/CasillasDeArmas.h"
 #include "weapons/CombateTestKit.h"
 #include "weapons/MarcaObjetivo.h"

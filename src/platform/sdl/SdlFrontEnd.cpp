@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/ads/AdCard.h"
@@ -19,8 +17,13 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlInternal.h"
+#include "platform/sdl/SdlSceneShots.h"
 #include "platform/sdl/SdlVirtualPad.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.h"
+#endif
 
 namespace engine {
 namespace {
@@ -29,7 +32,6 @@ namespace {
 constexpr double kMaxFrame = 0.1;
 // The step of a run drawn off screen, as a headless run's.
 constexpr double kFixedFrame = 1.0 / 60.0;
-constexpr Uint32 kSuspendedPollMs = 50;
 
 // Taken while the program's statics are set up, just after the process starts.
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -45,59 +47,14 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!shot)
-    return false;
-  const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
-                                       shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, path.c_str()) == 0;
-  SDL_FreeSurface(shot);
-  return ok;
+double SecondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// A picture of each scene the first time it opens, once it has shown for a second (its fade
-// done), numbered in the order of the visits: "01-Menu.png", "02-Nivel2.png".
-class SceneShots {
- public:
-  explicit SceneShots(std::string dir) : dir_(std::move(dir)) {}
-
-  /// After a frame: whether a picture is due now (the frame must then be drawn for Take).
-  bool Due(const World& world) {
-    if (dir_.empty())
-      return false;
-    if (world.SceneName() != scene_) {
-      scene_ = world.SceneName();
-      openedAt_ = world.RealTime();
-      pending_ = !taken_.contains(scene_);
-    }
-    return pending_ && world.RealTime() - openedAt_ >= kSettle;
-  }
-  /// Saves the drawn frame; false when it could not be saved.
-  bool Take(SDL_Renderer* renderer) {
-    pending_ = false;
-    taken_.insert(scene_);
-    char number[16];
-    std::snprintf(number, sizeof number, "%02zu-", taken_.size());
-    const std::string path = dir_ + "/" + number + scene_ + ".png";
-    if (!SaveScreenshot(renderer, path)) {
-      LogError("cannot save the scene picture ", path, ": ", SDL_GetError());
-      return false;
-    }
-    LogInfo("scene picture ", path);
-    return true;
-  }
-
- private:
-  static constexpr double kSettle = 1.0;  // seconds after the scene opens
-  std::string dir_;
-  std::set<std::string> taken_;
-  std::string scene_;
-  double openedAt_ = 0;
-  bool pending_ = false;
-};
+const char* CommandName() {
+  return Settings::Get().commandName.c_str();
+}
 
 // A panel opened from the command line, as its button would: for screenshots of every panel.
 void ShowObject(World& world, const std::string& name) {
@@ -126,72 +83,11 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   return r;
 }
 
-// Frame pacing: the renderer's vertical sync when it really waits for it; otherwise a deadline at
-// the game's target rate, or at the display's refresh rate when sync was asked for but the
-// renderer cannot give it (the software renderer never waits).
-class FramePacer {
- public:
-  FramePacer(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-
-  /// Follows the vertical-sync setting of `world`, set again by every game manager.
-  void Follow(const World& world) {
-    const bool want = world.vSyncCount > 0;
-    if (want != wantSync_ || !known_) {
-      known_ = true;
-      wantSync_ = want;
-      SDL_RenderSetVSync(renderer_, want ? 1 : 0);
-      SDL_RendererInfo info{};
-      hasSync_ =
-          SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    }
-    targetRate_ = world.targetFrameRate;
-  }
-
-  /// Waits until the next frame is due.
-  void Wait() {
-    int rate = targetRate_;
-    if (wantSync_) {
-      if (hasSync_)
-        return;
-      SDL_DisplayMode mode{};
-      const int display = SDL_GetWindowDisplayIndex(window_);
-      rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                 ? mode.refresh_rate
-                 : kFallbackRefreshRate;
-    }
-    if (rate <= 0)
-      return;
-    const Uint64 hz = SDL_GetPerformanceFrequency();
-    const Uint64 period = hz / static_cast<Uint64>(rate);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    // Behind by more than a frame (a stall, a scene load): start counting afresh.
-    next_ = (next_ == 0 || now > next_ + period) ? now + period : next_ + period;
-    while (true) {
-      const Uint64 t = SDL_GetPerformanceCounter();
-      if (t >= next_)
-        break;
-      const Uint64 left = (next_ - t) * 1000 / hz;
-      // Sleep most of the way, then spin the last millisecond: SDL_Delay is coarse.
-      if (left > 1)
-        SDL_Delay(static_cast<Uint32>(left - 1));
-    }
-  }
-
- private:
-  static constexpr int kFallbackRefreshRate = 60;
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  bool known_ = false, wantSync_ = false, hasSync_ = false;
-  int targetRate_ = -1;
-  Uint64 next_ = 0;
-};
-
-int Run(World& world, const AppOptions& opt) {
-  const char* const me = Settings::Get().commandName.c_str();
+// Starts SDL's video; false (with a line on stderr) when there is no display to play on.
+bool StartVideo(const AppOptions& opt) {
   // Headless, the front end only draws pictures: off screen, silent, at fixed steps and as fast
   // as the machine allows, frame for frame as a run without the front end.
-  const bool offscreen = opt.headless;
-  if (offscreen)
+  if (opt.headless)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // The first frame needs no sound: it is made meanwhile, and the mixer opens after that frame.
   else
@@ -200,136 +96,213 @@ int Run(World& world, const AppOptions& opt) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "%s: cannot start the window: %s\n", me, SDL_GetError());
-    return 1;
+    std::fprintf(stderr, "%s: cannot start the window: %s\n", CommandName(), SDL_GetError());
+    return false;
   }
   // With no display SDL quietly draws off screen: a game nobody can see, running for ever.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER") &&
-      opt.frames < 0 && !offscreen) {
-    std::fprintf(
-        stderr, "%s: no display found; use --headless, or --frames N with --screenshot FILE\n", me);
+      opt.frames < 0 && !opt.headless) {
+    std::fprintf(stderr,
+                 "%s: no display found; use --headless, or --frames N with --screenshot FILE\n",
+                 CommandName());
     SDL_Quit();
-    return 1;
+    return false;
   }
-  SDL_Window* window = SDL_CreateWindow(Settings::Get().appName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window) {
+  return true;
+}
+
+struct Screen {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// The window and its renderer, with the first scene loaded in between (the window's size is the
+// scene's first screen); a null renderer (with a line on stderr) when either cannot be made.
+Screen OpenScreen(World& world, const AppOptions& opt) {
+  Screen screen;
+  screen.window = SDL_CreateWindow(Settings::Get().appName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (screen.window) {
     const Settings& s = Settings::Get();
     if (s.minimumWindowWidth > 0 && s.minimumWindowHeight > 0)
-      SDL_SetWindowMinimumSize(window, s.minimumWindowWidth, s.minimumWindowHeight);
+      SDL_SetWindowMinimumSize(screen.window, s.minimumWindowWidth, s.minimumWindowHeight);
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     world.LoadSceneNow(opt.scene);
+    screen.renderer = MakeRenderer(screen.window, world.vSyncCount > 0 && !opt.headless);
   }
-  SDL_Renderer* renderer =
-      window ? MakeRenderer(window, world.vSyncCount > 0 && !offscreen) : nullptr;
-  if (!renderer) {
-    std::fprintf(stderr, "%s: cannot open the window: %s\n", me, SDL_GetError());
+  if (!screen.renderer) {
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", CommandName(), SDL_GetError());
+    if (screen.window)
+      SDL_DestroyWindow(screen.window);
+    screen.window = nullptr;
+  }
+  return screen;
+}
+
+void CloseScreen(const Screen& screen) {
+  StopSdlAudio();
+  SDL_DestroyRenderer(screen.renderer);
+  SDL_DestroyWindow(screen.window);
+  SDL_Quit();
+}
+
+// The frames of one run: events in, a step of the world, a picture out, a wait for the next.
+class FrameLoop {
+ public:
+  FrameLoop(World& world, const AppOptions& opt, const Screen& screen)
+      : world_(world),
+        opt_(opt),
+        screen_(screen),
+        offscreen_(opt.headless),
+        session_(world, screen.window, screen.renderer),
+        pacer_(screen.window, screen.renderer),
+        sceneShots_(opt.sceneShots) {
+    session_.onSuspend = SuspendSdlAudio;
+    pacer_.Follow(world);
+    last_ = SDL_GetPerformanceCounter();
+  }
+
+  /// Runs frames until the game quits, the window closes or the frame count is reached; returns
+  /// the run's exit status.
+  int Run() {
+    while (!world_.QuitRequested() && !session_.CloseRequested() &&
+           (opt_.frames < 0 || frames_ < opt_.frames))
+      Step();
+    CheckScreenshotTaken();
+    ReportStats();
+    return status_;
+  }
+
+ private:
+  void Step() {
+    session_.PumpEvents();
+    if (session_.Suspended() && !offscreen_) {
+      // In the background: no frames, no sound, and no time passes for the game.
+      pacer_.WaitInBackground();
+      last_ = SDL_GetPerformanceCounter();
+      return;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    AdvanceWorld(now);
+#ifdef __EMSCRIPTEN__
+    // The saves of this frame reach the browser's storage before the next frame starts.
+    web::PersistSaves();
+#endif
+    const bool shotDue = sceneShots_.Due(world_);
+    const bool lastShot = !opt_.screenshot.empty() && frames_ == opt_.frames;
+    // Off screen only the frames that become pictures are drawn.
+    if (offscreen_ && !shotDue && !lastShot && announced_)
+      return;
+    DrawFrame(shotDue, lastShot);
+    if (frames_ > 1)
+      busy_ += SDL_GetPerformanceCounter() - now;
+    if (offscreen_)
+      return;
+    pacer_.Follow(world_);
+    pacer_.Wait();
+  }
+
+  void AdvanceWorld(Uint64 now) {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double dt =
+        offscreen_ ? kFixedFrame : std::min(static_cast<double>(now - last_) / ticks, kMaxFrame);
+    last_ = now;
+    if (virtualPad_)
+      virtualPad_->Frame();
+    world_.Frame(dt);
+    ++frames_;
+    if (frames_ == 1 && !opt_.show.empty())
+      ShowObject(world_, opt_.show);
+  }
+
+  void DrawFrame(bool shotDue, bool lastShot) {
+    session_.Draw();
+    // The back buffer is undefined after a present, so the shots are taken before it.
+    if (shotDue && !sceneShots_.Take(screen_.renderer))
+      status_ = 1;
+    if (lastShot) {
+      shotTaken_ = true;
+      if (!SaveScreenshot(screen_.renderer, opt_.screenshot)) {
+        std::fprintf(stderr, "%s: cannot save the screenshot %s: %s\n", CommandName(),
+                     opt_.screenshot.c_str(), SDL_GetError());
+        status_ = 1;
+      }
+    }
+    SDL_RenderPresent(screen_.renderer);
+    if (!announced_)
+      AnnounceFirstFrame();
+  }
+
+  void AnnounceFirstFrame() {
+    announced_ = true;
+    const double ms = MillisecondsSinceStart();
+    LogInfo("first frame on screen after ", ms, " ms");
+    firstFrameAt_ = SDL_GetPerformanceCounter();
+    if (offscreen_)
+      return;
+    std::printf("%s: ready (first frame after %.1f ms)\n", CommandName(), ms);
+    std::fflush(stdout);
+    StartSdlAudio(world_);
+  }
+
+  void CheckScreenshotTaken() {
+    if (opt_.screenshot.empty() || shotTaken_)
+      return;
+    std::fprintf(stderr, "%s: no screenshot taken: the game ended after %ld of %ld frames\n",
+                 CommandName(), frames_, opt_.frames);
+    status_ = 1;
+  }
+
+  void ReportStats() const {
+    if (!std::getenv("CAZA_STATS") || frames_ <= 1)
+      return;
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt_) / ticks;
+    std::printf(
+        "%s: %ld frames, %.1f frames per second after the first (%.1f unpaced), peak memory "
+        "%.1f MB\n",
+        CommandName(), frames_, (frames_ - 1) / seconds,
+        busy_ > 0 ? (frames_ - 1) / (static_cast<double>(busy_) / ticks) : 0.0,
+        PeakResidentMegabytes());
+  }
+
+  World& world_;
+  const AppOptions& opt_;
+  Screen screen_;
+  const bool offscreen_;
+  // Attached before the session looks for a pad, so it finds this one.
+  std::unique_ptr<SdlVirtualPad> virtualPad_ = SdlVirtualPad::FromEnvironment();
+  SdlSession session_;
+  FramePacer pacer_;
+  SceneShots sceneShots_;
+  Uint64 last_ = 0;
+  long frames_ = 0;
+  bool announced_ = false, shotTaken_ = false;
+  Uint64 firstFrameAt_ = 0;
+  Uint64 busy_ = 0;  // time spent on frames after the first, waits for the next one left out
+  int status_ = 0;
+};
+
+int Run(World& world, const AppOptions& opt) {
+  if (!StartVideo(opt))
+    return 1;
+  const Screen screen = OpenScreen(world, opt);
+  if (!screen.renderer) {
     SDL_Quit();
     return 1;
   }
   // An advert's countdown keeps to the wall clock, even while the window is in the background.
-  if (!offscreen) {
-    AdCard::SetClock([] {
-      return static_cast<double>(SDL_GetPerformanceCounter()) /
-             static_cast<double>(SDL_GetPerformanceFrequency());
-    });
-  }
-  // Attached before the session looks for a pad, so it finds this one.
-  std::unique_ptr<SdlVirtualPad> virtualPad = SdlVirtualPad::FromEnvironment();
+  if (!opt.headless)
+    AdCard::SetClock(SecondsNow);
   int status = 0;
   {
-    SdlSession session(world, window, renderer);
-    session.onSuspend = SuspendSdlAudio;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    FramePacer pacer(window, renderer);
-    pacer.Follow(world);
-    bool shotTaken = false;
-    SceneShots sceneShots(opt.sceneShots);
-    long frames = 0;
-    bool announced = false;
-    Uint64 firstFrameAt = 0;
-    Uint64 busy = 0;  // time spent on frames after the first, waits for the next one left out
-    while (!world.QuitRequested() && !session.CloseRequested() &&
-           (opt.frames < 0 || frames < opt.frames)) {
-      session.PumpEvents();
-      if (session.Suspended() && !offscreen) {
-        // Minimised or unfocused: no frames, no sound, and no time passes for the game.
-        SDL_Delay(kSuspendedPollMs);
-        last = SDL_GetPerformanceCounter();
-        continue;
-      }
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const double dt =
-          offscreen ? kFixedFrame : std::min(static_cast<double>(now - last) / ticks, kMaxFrame);
-      last = now;
-      if (virtualPad)
-        virtualPad->Frame();
-      world.Frame(dt);
-      ++frames;
-      if (frames == 1 && !opt.show.empty())
-        ShowObject(world, opt.show);
-      const bool shotDue = sceneShots.Due(world);
-      const bool lastShot = !opt.screenshot.empty() && frames == opt.frames;
-      // Off screen only the frames that become pictures are drawn.
-      if (offscreen && !shotDue && !lastShot && announced)
-        continue;
-      session.Draw();
-      // The back buffer is undefined after a present, so the shot is taken before it.
-      if (shotDue && !sceneShots.Take(renderer))
-        status = 1;
-      if (!opt.screenshot.empty() && frames == opt.frames) {
-        shotTaken = true;
-        if (!SaveScreenshot(renderer, opt.screenshot)) {
-          std::fprintf(stderr, "%s: cannot save the screenshot %s: %s\n", me,
-                       opt.screenshot.c_str(), SDL_GetError());
-          status = 1;
-        }
-      }
-      SDL_RenderPresent(renderer);
-      if (!announced) {
-        announced = true;
-        const double ms = MillisecondsSinceStart();
-        LogInfo("first frame on screen after ", ms, " ms");
-        if (!offscreen) {
-          std::printf("%s: ready (first frame after %.1f ms)\n", me, ms);
-          std::fflush(stdout);
-        }
-        if (!offscreen)
-          StartSdlAudio(world);
-        firstFrameAt = SDL_GetPerformanceCounter();
-      }
-      if (frames > 1)
-        busy += SDL_GetPerformanceCounter() - now;
-      if (offscreen)
-        continue;
-      pacer.Follow(world);
-      pacer.Wait();
-    }
-    if (!opt.screenshot.empty() && !shotTaken) {
-      std::fprintf(stderr, "%s: no screenshot taken: the game ended after %ld of %ld frames\n", me,
-                   frames, opt.frames);
-      status = 1;
-    }
-    if (std::getenv("CAZA_STATS") && frames > 1) {
-      const double seconds =
-          static_cast<double>(SDL_GetPerformanceCounter() - firstFrameAt) / ticks;
-      std::printf(
-          "%s: %ld frames, %.1f frames per second after the first (%.1f unpaced), peak memory "
-          "%.1f MB\n",
-          me, frames, (frames - 1) / seconds,
-          busy > 0 ? (frames - 1) / (static_cast<double>(busy) / ticks) : 0.0,
-          PeakResidentMegabytes());
-    }
+    FrameLoop loop(world, opt, screen);
+    status = loop.Run();
   }
-  virtualPad.reset();
-  StopSdlAudio();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  CloseScreen(screen);
   return status;
 }
 

@@ -124,6 +124,11 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
         SetSuspended(true, focused_);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED)
         SetSuspended(false, focused_);
+      // A browser tab sent behind another, or a phone's screen turned off, hides the page.
+      if (e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        SetSuspended(true, focused_);
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN)
+        SetSuspended(false, focused_);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "comun/Piezas.h"
 #include "platform/core/Library.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -9,7 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Instalar.h"
-#include "scenes/SceneParts.h"
+#include "ui/canvas/Lienzo.h"
 
 namespace {
 

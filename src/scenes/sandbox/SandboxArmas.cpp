@@ -2,12 +2,14 @@
 // up and down), the level floor, the shaking camera and the weapon HUD, so every weapon can be
 // fired with its own projectile, sound and shake.
 #include "enemies/DianaScript.h"
+#include "enemies/Dianas.h"
+#include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
-#include "scenes/HudArmas.h"
+#include "player/PlayerPrefab.h"
+#include "scenes/Apertura.h"
 #include "scenes/Instalar.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/SceneParts.h"
-#include "scenes/Tiendas.h"
+#include "shops/Tiendas.h"
+#include "ui/hud/HudArmas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {

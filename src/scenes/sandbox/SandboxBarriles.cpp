@@ -2,17 +2,19 @@
 // points at the left, six barrels on six spots, a coin pack and a loose box and kit on the way,
 // two reset areas, a timed sign and the range display around the player, so every barrel,
 // spawner, reset and pickup can be tried with the weapons.
+#include "comun/Piezas.h"
+#include "enemies/PropsNivel.h"
+#include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
-#include "scenes/HudArmas.h"
+#include "player/PlayerPrefab.h"
+#include "scenes/Apertura.h"
 #include "scenes/Instalar.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/PropsNivel.h"
-#include "scenes/SceneParts.h"
-#include "scenes/Tiendas.h"
+#include "shops/Tiendas.h"
+#include "ui/hud/HudArmas.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza::escenas {

@@ -1,13 +1,15 @@
 // A scene for trying the computers: three of them around the player (so all three switch on),
 // the HUD hack button and the computer screen with its clips. Hacking all three and closing the
 // screen leads on to the next mini-game.
+#include "minigames/Computadoras.h"
+#include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
-#include "scenes/Computadoras.h"
-#include "scenes/HudArmas.h"
+#include "player/PlayerPrefab.h"
+#include "scenes/Apertura.h"
 #include "scenes/Instalar.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/SceneParts.h"
-#include "scenes/Tiendas.h"
+#include "shops/Tiendas.h"
+#include "ui/hud/HudArmas.h"
+#include "ui/hud/PantallaComputador.h"
 
 namespace caza::escenas {
 namespace {

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "comun/Piezas.h"
+#include "enemies/Enemigos.h"
+#include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "scenes/Enemigos.h"
-#include "scenes/HudArmas.h"
+#include "player/PlayerPrefab.h"
+#include "scenes/Apertura.h"
 #include "scenes/Instalar.h"
-#include "scenes/PlayerPrefab.h"
-#include "scenes/SceneParts.h"
-#include "scenes/Tiendas.h"
+#include "shops/Tiendas.h"
+#include "ui/hud/HudArmas.h"
 
 namespace caza::escenas {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Instalar.h"
-#include "scenes/SceneParts.h"
+#include "ui/canvas/Lienzo.h"
 
 namespace {
 
