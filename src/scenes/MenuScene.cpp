@@ -11,6 +11,7 @@
 #include "shops/Tiendas.h"
 #include "ui/ads/AnunciosParts.h"
 #include "ui/menu/PanelAjustes.h"
+#include "ui/menu/PanelPartidaIlegible.h"
 #include "ui/shops/MenuTiendas.h"
 
 namespace caza::escenas {
@@ -171,6 +172,7 @@ void BuildMenu(engine::World& world) {
     Adaptar(l, *b->Get<engine::UiButton>(), kSitios.colores, kSitios.coloresEstrecho);
   Adaptar(l, CrearAjustes(l, l.objeto, kSitios.ajustes), kSitios.ajustes, kSitios.ajustesEstrecho);
   CrearAnunciosDelMenu(l);
+  CrearPanelPartidaIlegible(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

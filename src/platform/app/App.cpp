@@ -96,6 +96,16 @@ bool ParseNumber(std::string_view text, T& out) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+// A panel opened from the command line, as its button would: for pictures and checks of panels.
+void ShowObject(World& world, const std::string& name) {
+  GameObject* o = world.FindAny(name);
+  if (!o) {
+    LogWarn("--show: no object named ", name);
+    return;
+  }
+  o->SetActive(true);
+}
+
 }  // namespace
 
 void App::AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
@@ -120,9 +130,12 @@ void App::SetFrontEnd(FrontEnd frontEnd) {
   TheFrontEnd() = std::move(frontEnd);
 }
 
-int RunHeadless(World& world, long frames) {
+int RunHeadless(World& world, long frames, const std::string& show) {
   for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i) {
     world.Frame(kHeadlessFrame);
+    // As the window does: after the first frame, so the scene's own first frames have run.
+    if (i == 0 && !show.empty())
+      ShowObject(world, show);
     if (i == 0 && std::getenv("CAZA_STATS")) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                   kProcessStart)
@@ -225,6 +238,9 @@ int RunApp(int argc, char** argv) {
     }
   }
 
+  // A script shows what it wants with its own lines.
+  if (!opt.show.empty() && !opt.script.empty())
+    return Fail("--show cannot be used with --script");
   // A script steps its own frames without a window: there would be no picture to save.
   if (!opt.screenshot.empty() && !opt.script.empty())
     return Fail("--screenshot cannot be used with --script");
@@ -272,7 +288,7 @@ int RunApp(int argc, char** argv) {
     status = TheFrontEnd()(world, opt);
   } else {
     world.LoadSceneNow(opt.scene);
-    status = RunHeadless(world, opt.frames);
+    status = RunHeadless(world, opt.frames, opt.show);
   }
   for (const auto& end : RunEnds())
     status = end(world, status);
