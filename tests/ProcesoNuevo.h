@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "Pasos.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -63,10 +64,11 @@ inline void ReiniciarProceso() {
 }
 
 /// A test on a data directory of its own, begun and ended in a freshly started process's
-/// class-level state; `world_`, when the test makes one, goes before the state is put back.
-class PruebaConDatos : public ::testing::Test {
+/// class-level state; `world_`, when the test makes one, goes before the state is put back, and
+/// is the world its frames run.
+class PruebaConDatos : public ::testing::Test, public Pasos {
  protected:
-  explicit PruebaConDatos(std::string prefijo) : prefijo_(std::move(prefijo)) {}
+  explicit PruebaConDatos(std::string prefijo) : Pasos(world_), prefijo_(std::move(prefijo)) {}
   void SetUp() override {
     dir_ = DirectorioDePrueba(prefijo_);
     ASSERT_FALSE(dir_.empty());

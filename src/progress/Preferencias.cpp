@@ -62,8 +62,9 @@ std::string_view SinBlancos(std::string_view s) {
 std::optional<Preferencias> LeerPreferencias(std::string_view texto, std::string& motivo) {
   Preferencias p;
   // The game writes every line whole with its newline, so text that stops short of one was cut.
-  if (texto.empty() || texto.back() != '\n') {
-    motivo = texto.empty() ? "the file is empty" : "the last line is cut short";
+  // An empty file says nothing, and is read as such.
+  if (!texto.empty() && texto.back() != '\n') {
+    motivo = "the last line is cut short";
     return std::nullopt;
   }
   std::set<std::string_view> vistas;

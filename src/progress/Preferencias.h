@@ -25,8 +25,8 @@ inline constexpr const char* kArchivoPreferencias = "preferencias.txt";
 
 /// The preferences a file's text holds: one "name value" line each, '#' comments and blank
 /// lines skipped, names left out keep their defaults, unknown names with a whole-number value
-/// are skipped. Null, with the reason in `motivo`, when the text is damaged (empty, its last line
-/// cut short of its newline, a line that is not "name number", a value out of range, a name
+/// are skipped. Null, with the reason in `motivo`, when the text is damaged (its last line cut
+/// short of its newline, a line that is not "name number", a value out of range, a name
 /// twice).
 std::optional<Preferencias> LeerPreferencias(std::string_view texto, std::string& motivo);
 /// The text LeerPreferencias reads back as `p`.

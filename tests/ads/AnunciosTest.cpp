@@ -1,6 +1,7 @@
 // The adverts in the real scenes, headless: the menu's rewarded advert, the interstitials at the
 // scene changes of a long stretch of play, what the advertising services' failures leave behind,
 // and the advert card holding the game still. Each test has its own data directory.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "ads/RewardedAdsButton.h"
 #include "platform/ads/AdCard.h"
@@ -31,7 +33,6 @@ using engine::AdCard;
 using engine::Log;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr const char* kAlternativo = "Interstitial_Android";
 constexpr const char* kRecompensado = "Rewarded_Android";
 
@@ -44,17 +45,13 @@ class AnunciosTest : public prueba::PruebaConDatos {
     world_ = std::make_unique<World>();
   }
 
-  void Segundos(double s) {
-    for (long i = std::lround(s / kFrame); i > 0; --i)
-      world_->Frame(kFrame);
-  }
   void Cargar(const char* escena) {
     ASSERT_TRUE(world_->LoadSceneNow(escena));
-    Segundos(1);  // the services start and load their adverts
+    Esperar(1);  // the services start and load their adverts
   }
   void Pulsar(const char* boton) {
     ASSERT_TRUE(world_->GetService<engine::Ui>().ClickButton(boton)) << boton;
-    world_->Frame(kFrame);
+    Frames(1);
   }
   AdCard* Tarjeta() const {
     AdCard* card = AdCard::Of(*world_);
@@ -66,8 +63,7 @@ class AnunciosTest : public prueba::PruebaConDatos {
     if (!card)
       return "";
     const std::string visto = card->Name();
-    for (int i = 0; i < 600 && !card->CanClose(); ++i)
-      world_->Frame(kFrame);
+    EsperarA([&] { return card->CanClose(); }, 10);
     Pulsar("AdCardClose");
     EXPECT_FALSE(Tarjeta()) << visto;
     return visto;
@@ -82,13 +78,12 @@ class AnunciosTest : public prueba::PruebaConDatos {
       Pulsar("BotonMenu");
     } else {
       CanvasScript::canvasScript->GMIniciarJuego();
-      world_->Frame(kFrame);
+      Frames(1);
     }
     const std::string visto = CerrarTarjeta();
-    for (int i = 0; i < 60 && antes; ++i)
-      world_->Frame(kFrame);
+    EsperarA([&] { return !antes; }, 1);
     EXPECT_FALSE(antes) << "still in " << world_->SceneName();
-    world_->Frame(kFrame);
+    Frames(1);
     return visto;
   }
   void JugarDesdeElMenu() {
@@ -122,12 +117,12 @@ TEST_F(AnunciosTest, LongPlayShowsInterstitialsOnlyAtThePacedChangesFromALevel) 
   auto tramo = [&](double segundos, bool alMenu) {
     if (world_->SceneName() == "Menu")
       JugarDesdeElMenu();
-    Segundos(segundos);
+    Esperar(segundos);
     vistos.push_back(Salir(alMenu));
   };
   tramo(79, true);  // 79 s: not yet
   const float reloj = GameManager::TiempoDeJuego;
-  Segundos(3);  // the menu's clock stands still, and its play checks nothing
+  Esperar(3);  // the menu's clock stands still, and its play checks nothing
   EXPECT_EQ(GameManager::TiempoDeJuego, reloj);
   // The margins are wider than the drift of a float clock summed over 300 s of frames.
   tramo(1.5, false);    // past 80 s: step 1
@@ -149,7 +144,7 @@ TEST_F(AnunciosTest, LongPlayShowsInterstitialsOnlyAtThePacedChangesFromALevel) 
   GameManager::TiempoDeJuego = 400;
   Pulsar("BotonBorrarPartida");
   Pulsar("BotonConfirmarBorrado");
-  world_->Frame(kFrame);
+  Frames(1);
   EXPECT_EQ(world_->SceneName(), "Menu");
   EXPECT_FALSE(Tarjeta());
   EXPECT_EQ(Log::Count("tercer Anuncio Visto") + Log::Count("Cuarto Anuncio Visto"), 3);
@@ -164,10 +159,10 @@ TEST_F(AnunciosTest, LongPlayShowsInterstitialsOnlyAtThePacedChangesFromALevel) 
   }
   if (world_->SceneName() != "Menu")
     Salir(true);
-  Segundos(1);
+  Esperar(1);
   Pulsar("BotonVerAnuncio");
   ASSERT_TRUE(Tarjeta());
-  Segundos(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
+  Esperar(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
   EXPECT_EQ(GameManager::Monedas, 100);
   EXPECT_EQ(Colocaciones().Shows(A), 1);
   EXPECT_EQ(world_->GetService<engine::SimulatedInterstitialAds>().Shows(P), 4);
@@ -179,12 +174,11 @@ TEST_F(AnunciosTest, LeavingAMiniGameThroughItsPanelRunsThePacedCheck) {
   GameManager::TiempoDeJuego = 80.5f;  // past the first step
   Cargar("MiniJuego1");
   // Left alone, the jump mini-game is lost within seconds and its game-over panel shows.
-  for (int i = 0; i < 12 * 60 && !world_->Find("PantallaGameOver"); ++i)
-    world_->Frame(kFrame);
+  EsperarA([&] { return world_->Find("PantallaGameOver") != nullptr; }, 12);
   ASSERT_TRUE(world_->Find("PantallaGameOver"));
   Pulsar("BotonMenuGameOver");
   EXPECT_EQ(CerrarTarjeta(), Principal());
-  Segundos(0.5);
+  Esperar(0.5);
   EXPECT_EQ(world_->SceneName(), "Menu");
   EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 1);
 }
@@ -196,7 +190,7 @@ TEST_F(AnunciosTest, RewardPaysInBothTextsAndTheFileAndStandsInForTheFirstStep) 
   Pulsar("BotonVerAnuncio");
   ASSERT_TRUE(Tarjeta());
   EXPECT_EQ(Tarjeta()->Kind(), engine::AdKind::Rewarded);
-  Segundos(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
+  Esperar(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
   EXPECT_FALSE(Tarjeta());
   EXPECT_EQ(GameManager::Monedas, 100);
   EXPECT_EQ(Texto("MonedasText"), "100");
@@ -211,10 +205,10 @@ TEST_F(AnunciosTest, RewardPaysInBothTextsAndTheFileAndStandsInForTheFirstStep) 
   // With step 1 taken by the reward, the first interstitial comes 180 s later, as step 2.
   Pulsar("BotonAceptarRecompensa");
   JugarDesdeElMenu();
-  Segundos(170);
+  Esperar(170);
   EXPECT_EQ(Salir(true), "");
   JugarDesdeElMenu();
-  Segundos(10.5);
+  Esperar(10.5);
   EXPECT_EQ(Salir(true), Principal());
   EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 0);
   EXPECT_EQ(Log::Count("segundo Anuncio Visto"), 1);
@@ -223,9 +217,9 @@ TEST_F(AnunciosTest, RewardPaysInBothTextsAndTheFileAndStandsInForTheFirstStep) 
 TEST_F(AnunciosTest, SkippedViewGrantsNothingAndLeavesTheButtonOff) {
   Cargar("Menu");
   Pulsar("BotonVerAnuncio");
-  Segundos(1);
+  Esperar(1);
   EXPECT_EQ(CerrarTarjeta(), kRecompensado);
-  Segundos(3);
+  Esperar(3);
   EXPECT_EQ(GameManager::Monedas, 0);
   EXPECT_EQ(Recompensa().ContadorAnuncio, 0);
   EXPECT_FALSE(world_->Find("PanelRecompensa"));
@@ -238,9 +232,9 @@ TEST_F(AnunciosTest, SecondViewInAVisitTurnsTheButtonOffUntilTheNextVisit) {
   Cargar("Menu");
   auto ver = [&] {
     Pulsar("BotonVerAnuncio");
-    Segundos(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
+    Esperar(AdCard::Of(*world_)->look.rewardedSeconds + 0.1);
     Pulsar("BotonAceptarRecompensa");
-    Segundos(1);  // loaded again
+    Esperar(1);  // loaded again
   };
   ver();
   auto* boton = world_->FindAny("BotonVerAnuncio")->Get<engine::UiButton>();
@@ -275,6 +269,7 @@ class FalloAnuncioTest : public AnunciosTest, public ::testing::WithParamInterfa
 
 TEST_P(FalloAnuncioTest, OnlyWritesItsLine) {
   const CasoFallo& c = GetParam();
+  prueba::AvisosEsperados avisos;
   Colocaciones().failInitialize = c.falloInicio;
   Colocaciones().failLoads = c.falloCarga;
   Cargar("Menu");
@@ -290,9 +285,11 @@ TEST_P(FalloAnuncioTest, OnlyWritesItsLine) {
     EXPECT_EQ(world_->SceneName(), "Menu");
     EXPECT_EQ(Log::Count("Cuarto Anuncio Visto"), 1);
   }
-  Segundos(2);
+  Esperar(2);
   for (const std::string& linea : c.lineas)
     EXPECT_EQ(Log::Count(linea), 1) << linea;
+  for (const std::string& aviso : avisos.Lineas())
+    EXPECT_THAT(c.lineas, ::testing::Contains(aviso));
   EXPECT_FALSE(Tarjeta());
   EXPECT_EQ(GameManager::Monedas, 0);
   EXPECT_EQ(Log::Count("Rewarded ad completed"), 0);
@@ -354,7 +351,7 @@ TEST_F(AnunciosTest, ClosingTheThirdHackedComputerChecksNoAdverts) {
   GameManager::TiempoDeJuego = 100;
   GameManager::gameManager->ComputadorasHackeadas = 3;
   CanvasScript::canvasScript->CerrarPC();
-  Segundos(0.5);
+  Esperar(0.5);
   EXPECT_FALSE(Tarjeta());
   EXPECT_FALSE(GameManager::PrimerAnuncioVisto);
   EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 0);
@@ -367,7 +364,7 @@ TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
   engine::GameObject* jugador = world_->Find("Player");
   ASSERT_TRUE(jugador);
   world_->GetService<engine::Ui>().FindJoystick()->SetInput({1, 0});
-  Segundos(1);
+  Esperar(1);
   GameManager::TiempoDeJuego = 80;
   const engine::Handle<GameManager> nivel = GameManager::gameManager;
   CanvasScript::canvasScript->GMIniciarJuego();
@@ -383,7 +380,7 @@ TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
     world_->GetService<engine::Shortcuts>().Input(tecla, true);
     world_->GetService<engine::Shortcuts>().Input(tecla, false);
   }
-  Segundos(2);
+  Esperar(2);
   EXPECT_EQ(jugador->Position(), donde);
   EXPECT_EQ(GameManager::TiempoDeJuego, reloj);
   EXPECT_EQ(world_->Time(), tiempo);
@@ -394,10 +391,10 @@ TEST_F(AnunciosTest, CardHoldsTheLevelStillAndTakesNoInputUntilClosed) {
 
   // Closed: the level goes on where it stopped, and the next level follows 0.1 s later.
   CerrarTarjeta();
-  Segundos(0.05);
+  Esperar(0.05);
   EXPECT_GT(jugador->Position().x, donde.x);
   EXPECT_GT(GameManager::TiempoDeJuego, reloj);
-  Segundos(0.1);
+  Esperar(0.1);
   EXPECT_FALSE(nivel);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Pasos.h"
 #include "ProcesoNuevo.h"
 #include "autoplay/Autopiloto.h"
 #include "platform/ads/AdCard.h"
@@ -14,10 +15,10 @@
 namespace caza::autoplay {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr uint64_t kSemilla = 5;
 
-struct AutopilotoTest : ::testing::Test {
+struct AutopilotoTest : ::testing::Test, prueba::Pasos {
+  AutopilotoTest() : Pasos(world) {}
   void SetUp() override {
     prueba::ReiniciarProceso();
     dir = prueba::DirectorioDePrueba("autopiloto");
@@ -27,17 +28,6 @@ struct AutopilotoTest : ::testing::Test {
   }
   void TearDown() override { prueba::ReiniciarProceso(); }
 
-  // Runs frames until `hecho` holds or `segundos` of game time have passed; whether it held.
-  template <class F>
-  bool Hasta(double segundos, F hecho) {
-    for (int i = 0; i < segundos / kFrame; ++i) {
-      if (hecho())
-        return true;
-      world.Frame(kFrame);
-    }
-    return hecho();
-  }
-
   std::filesystem::path dir;
   engine::World world;
   Autopiloto* bot = nullptr;
@@ -45,18 +35,20 @@ struct AutopilotoTest : ::testing::Test {
 
 TEST_F(AutopilotoTest, FromTheMenuItStartsALevelAndPlaysIt) {
   world.LoadSceneNow("Menu");
-  ASSERT_TRUE(Hasta(60, [&] { return world.SceneName().starts_with("Nivel"); }));
-  world.Frame(kFrame);  // the bot meets the new scene at the start of its first frame
+  ASSERT_TRUE(EsperarA([&] { return world.SceneName().starts_with("Nivel"); }, 60));
+  Frames(1);  // the bot meets the new scene at the start of its first frame
   const Resumen& r = bot->resumen();
   EXPECT_EQ(r.niveles, 1);
   EXPECT_EQ(r.escenas, 2);
   EXPECT_TRUE(r.escenasDistintas.contains("Menu"));
   // In the level the joystick takes the thumb and the fire button a finger.
-  EXPECT_TRUE(Hasta(20, [&] {
-    const engine::GameObject* j = world.Find("Joystick");
-    const auto* stick = j ? j->Get<engine::UiJoystick>() : nullptr;
-    return stick && stick->Held();
-  }));
+  EXPECT_TRUE(EsperarA(
+      [&] {
+        const engine::GameObject* j = world.Find("Joystick");
+        const auto* stick = j ? j->Get<engine::UiJoystick>() : nullptr;
+        return stick && stick->Held();
+      },
+      20));
 }
 
 TEST_F(AutopilotoTest, EachMiniGameEndsWonOrLostAndTheBotLeavesIt) {
@@ -64,7 +56,7 @@ TEST_F(AutopilotoTest, EachMiniGameEndsWonOrLostAndTheBotLeavesIt) {
     SCOPED_TRACE(escena);
     const Resumen antes = bot->resumen();
     world.LoadSceneNow(escena);
-    ASSERT_TRUE(Hasta(120, [&] { return world.SceneName() != escena; }));
+    ASSERT_TRUE(EsperarA([&] { return world.SceneName() != escena; }, 120));
     const Resumen& r = bot->resumen();
     EXPECT_EQ(r.miniJuegosGanados + r.miniJuegosPerdidos,
               antes.miniJuegosGanados + antes.miniJuegosPerdidos + 1);
@@ -75,12 +67,12 @@ TEST_F(AutopilotoTest, EachMiniGameEndsWonOrLostAndTheBotLeavesIt) {
 
 TEST_F(AutopilotoTest, AnAdvertCardIsClosedOnceItOffersItsClose) {
   world.LoadSceneNow("Nivel1");
-  world.Frame(kFrame);
+  Frames(1);
   engine::AdCard& tarjeta = engine::AdCard::Use(world, {});
   bool terminado = false;
   ASSERT_TRUE(
       tarjeta.Open(engine::AdKind::Interstitial, "prueba", [&](bool) { terminado = true; }));
-  EXPECT_TRUE(Hasta(tarjeta.look.interstitialSeconds + 3, [&] { return terminado; }));
+  EXPECT_TRUE(EsperarA([&] { return terminado; }, tarjeta.look.interstitialSeconds + 3));
   EXPECT_EQ(bot->resumen().anuncios, 1);
   EXPECT_FALSE(world.Held());
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Pasos.h"
 #include "autoplay/Dedos.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -14,8 +15,6 @@ namespace {
 
 using engine::UiAnchor;
 using engine::Vec2;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 class Contador : public engine::Component {
  public:
@@ -31,14 +30,14 @@ const bool kRegistrado =
           .Operation("Clic", &Contador::Clic);
     });
 
-struct Escena {
+struct Escena : prueba::Pasos {
   engine::World world;
   engine::GameObject& canvas = world.CreateObject("Canvas");
   engine::GameObject& mandos = world.CreateObject("Mandos");
   Contador* cuenta = mandos.Add<Contador>();
   Dedos dedos{world};
 
-  Escena() { canvas.Add<engine::Canvas>(); }
+  Escena() : Pasos(world) { canvas.Add<engine::Canvas>(); }
 
   engine::UiButton& Boton(const std::string& nombre) {
     auto* b = world.CreateObject(nombre, &canvas).Add<engine::UiButton>();
@@ -49,12 +48,7 @@ struct Escena {
   }
   // A frame as the bot sees it: its fingers lift the taps of the frame before, then the world
   // runs.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      dedos.Tick();
-      world.Frame(kFrame);
-    }
-  }
+  void AntesDelFrame() override { dedos.Tick(); }
 };
 struct DedosTest : ::testing::Test, Escena {};
 

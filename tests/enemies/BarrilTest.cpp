@@ -140,6 +140,7 @@ class BarrilSpawnerTest : public BarrilTest, public ::testing::WithParamInterfac
 TEST_P(BarrilSpawnerTest, PlacesOneBarrelPerUsableSpotUpToSix) {
   const Puntos& p = GetParam();
   ASSERT_TRUE(world->LoadSceneNow(kEscena));
+  caza::prueba::AvisosEsperados avisos;
   std::vector<Vec2> spots;
   for (int i = 0; i < p.cuantos; ++i)
     spots.push_back({static_cast<float>(i * 2), 3});
@@ -161,7 +162,11 @@ TEST_P(BarrilSpawnerTest, PlacesOneBarrelPerUsableSpotUpToSix) {
             [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
   EXPECT_EQ(std::adjacent_find(puestos.begin(), puestos.end()), puestos.end())
       << "two barrels on one spot";
-  EXPECT_EQ(engine::Log::Count("BarrilSpawner:"), p.aviso ? 1 : 0);
+  EXPECT_EQ(avisos.Contar("BarrilSpawner: " + std::to_string(static_cast<int>(puestos.size())) +
+                          " active barrel spots of " + std::to_string(p.cuantos) +
+                          " listed, fewer than 6; one barrel on each"),
+            p.aviso ? 1 : 0);
+  EXPECT_EQ(avisos.Lineas().size(), p.aviso ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listas, BarrilSpawnerTest,

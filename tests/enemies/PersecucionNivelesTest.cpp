@@ -14,7 +14,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Escenas.h"
-#include "scenes/NivelRealTestKit.h"
+#include "niveles/NivelRealTestKit.h"
 
 namespace combate_test {
 namespace {
@@ -61,7 +61,7 @@ class PersecucionNivel : public NivelRealTest {
   }
   /// Runs `segundos` checking every frame that nobody left the floor.
   void Correr(double segundos) {
-    for (int f = 0; f < static_cast<int>(segundos / kFrame); ++f) {
+    for (int f = caza::prueba::FramesDe(segundos); f > 0; --f) {
       Frames(1);
       SobreElSuelo();
     }

@@ -1,5 +1,7 @@
 // Pickups: the coins' burst, their freeze and their collection at any moment; the ammunition box
 // and the medical kit, their 0.1 s window and the touch that must come from the player's body.
+#include <gmock/gmock.h>
+
 #include "PropsTestKit.h"
 #include "enemies/CoinsScript.h"
 #include "platform/core/Random.h"
@@ -120,9 +122,13 @@ TEST_F(RecogidasTest, AKitTouchedByAColliderOnAChildOfThePlayerHealsNobody) {
   c->SetSize({0.5f, 0.5f});
   c->SetTrigger(true);
   engine::ObjectHandle kit = &escenas::CrearBotiquin(*world, {3, 0});
+  caza::prueba::AvisosEsperados avisos;
   Esperar(0.05);
   EXPECT_FALSE(kit->Get<engine::Sprite>()->visible) << "the touch counted";
   EXPECT_EQ(PlayerController::Salud, salud);
+  // The kit's healing went to the hand, which has no health to take it.
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("message RecuperaSalud sent to Mano found no handler"));
 }
 
 }  // namespace

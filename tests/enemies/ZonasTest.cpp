@@ -1,4 +1,6 @@
 // Reset areas and the range display.
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "PropsTestKit.h"
@@ -63,10 +65,12 @@ TEST_F(ColocarJugadorTest, ThePlayerStartsOnTheStartPointDrawn) {
 
 TEST_F(ColocarJugadorTest, WithoutStartPointsThePlayerStaysAndTheLogSaysSo) {
   ASSERT_TRUE(world->LoadSceneNow(kEscena));
+  caza::prueba::AvisosEsperados avisos;
   escenas::ColocarJugador(*world, *world->FindAny("Player"), {});
   Frames(1);
   EXPECT_EQ(JugadorObjeto().Position(), (Vec3{0, 0, 0}));
-  EXPECT_EQ(engine::Log::Count("PlayerSpawnerScript: no start points"), 1);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
+                                   "PlayerSpawnerScript: no start points; the player stays where it is"));
 }
 
 class RangoTest : public PropsTest {};

@@ -2,6 +2,7 @@
 // hacking while the game is paused, and the mini-game cycle that closing the screen drives across
 // levels, mini-games and menu visits. Most tests run the real scenes; the contact tests use a
 // small world of their own.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "minigames/ComputadorSpawnerScript.h"
 #include "minigames/ComputadoraPantallaScript.h"
@@ -36,8 +38,8 @@ using engine::Library;
 using engine::Log;
 using engine::Vec2;
 using engine::World;
+using ::testing::ElementsAre;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesDelHackeo = 66;  // 1.1 s: the hack clip lasts 1 s
 
 class ComputadorasTest : public prueba::PruebaConDatos {
@@ -49,10 +51,6 @@ class ComputadorasTest : public prueba::PruebaConDatos {
     world_ = std::make_unique<World>();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world_->Frame(kFrame);
-  }
   void Cargar(const std::string& escena) {
     ASSERT_TRUE(world_->LoadSceneNow(escena));
     Frames(1);
@@ -324,10 +322,12 @@ TEST_F(ContactosTest, TheComputerEnteredLastIsHackedAndItsButtonGoesAtOnceWhileP
 TEST_F(ContactosTest, AComputerNumberOutsideTheListIsLoggedAndIgnored) {
   Construir({{0, 0}, {3, 0}, {6, 0}});
   for (int32_t fuera : {-1, 3, 1000}) {
-    Log::Clear();
+    prueba::AvisosEsperados avisos;
     canvas_->NumeroDeComputadoraActiva = fuera;
     canvas_->HackearPC();
-    EXPECT_EQ(Log::Count("outside the list"), 1) << fuera;
+    EXPECT_THAT(avisos.Lineas(),
+                ElementsAre("ComputadorSpawnerScript.DesactivarComputadoraYaHackeada: computer " +
+                            std::to_string(fuera) + " is outside the list of 3; ignored"));
   }
   for (int i = 1; i <= 3; ++i)
     EXPECT_TRUE(Computadora(i).Get<ComputadoraScript>()->Enabled());
@@ -350,6 +350,7 @@ TEST_P(EleccionDeComputadoras, SwitchesOnThreeOrAsManyAsAreOff) {
   std::vector<Vec2> lugares;
   for (int i = 0; i < e.total; ++i)
     lugares.push_back({static_cast<float>(i * 3), 0});
+  prueba::AvisosEsperados avisos;
   world_->Build([&] {
     escenas::CrearComputadoras(*world_, lugares);
     for (int i = 0; i < e.yaEncendidas; ++i)
@@ -357,7 +358,8 @@ TEST_P(EleccionDeComputadoras, SwitchesOnThreeOrAsManyAsAreOff) {
   });
   Frames(1);
   EXPECT_EQ(static_cast<int>(Encendidas().size()), e.encendidasAlFinal);
-  EXPECT_EQ(Log::Count("of its computers are off"), e.avisa ? 1 : 0);
+  EXPECT_EQ(avisos.Contar("of its computers are off"), e.avisa ? 1 : 0);
+  EXPECT_EQ(avisos.Lineas().size(), e.avisa ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EleccionDeComputadoras,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Pasos.h"
 #include "ProcesoNuevo.h"
 #include "minigames/PinchoScript.h"
 #include "minigames/TriggerContadorSalto.h"
@@ -27,7 +28,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
+using caza::prueba::kFrame;
 /// Where the scenes put the counting trigger and the players.
 constexpr Vec2 kContador{-9.5f, 0};
 
@@ -43,8 +44,9 @@ class Testigo : public engine::Component {
   }
 };
 
-class MiniJuegoTest : public ::testing::Test {
+class MiniJuegoTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  MiniJuegoTest() : Pasos(world) {}
   void SetUp() override {
     dir_ = prueba::DirectorioDePrueba("caza-minijuegos");
     ASSERT_FALSE(dir_.empty());
@@ -66,11 +68,6 @@ class MiniJuegoTest : public ::testing::Test {
     Cargar(escena);
     Objeto("Spawner").SetActive(false);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world->Frame(kFrame);
-  }
-  void Esperar(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
   GameObject& Objeto(const std::string& name) {
     GameObject* o = world->FindAny(name);

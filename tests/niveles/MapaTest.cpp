@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "niveles/LevelGround.h"
 #include "niveles/Mapa.h"
@@ -32,8 +33,6 @@ using engine::Vec2;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-
-constexpr double kFrame = 1.0 / 60;
 
 // Six cells across, five down, centred on the origin: cell (x, y) has its centre at
 // (x - 2.5, 2 - y).
@@ -193,7 +192,7 @@ TEST_P(MapaRoto, GivesOneClearWarningAndALevelThatStillBuilds) {
   ASSERT_EQ(m.muro.size(), static_cast<size_t>(m.ancho * m.alto));
   engine::World world;
   caza::escenas::CrearSuelo(world, m);
-  world.Frame(kFrame);
+  caza::prueba::Frames(world, 1);
   EXPECT_NE(world.FindAny("Muros"), nullptr);
 }
 
@@ -201,12 +200,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, MapaRoto, ::testing::ValuesIn(kRotos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Mapa, AMissingFileIsOneLoggedLineAndAnEmptyMap) {
-  engine::Log::Clear();
+  caza::prueba::AvisosEsperados avisos;
   const Mapa m = caza::CargarMapa("NoHayTalNivel");
   EXPECT_TRUE(m.Vacio());
   ASSERT_THAT(m.avisos, SizeIs(1));
   EXPECT_THAT(m.avisos[0], HasSubstr("cannot read"));
-  EXPECT_EQ(engine::Log::Count("map NoHayTalNivel: cannot read"), 1);
+  ASSERT_THAT(avisos.Lineas(), SizeIs(1));
+  EXPECT_THAT(avisos.Lineas()[0], HasSubstr("map NoHayTalNivel: cannot read"));
 }
 
 TEST(Mapa, AMapWithAnOpenBorderIsClosedByWallsAlongIt) {
@@ -214,7 +214,7 @@ TEST(Mapa, AMapWithAnOpenBorderIsClosedByWallsAlongIt) {
   const Mapa m = LeerMapa(Rejilla("..##\n...#\n####\n"), "abierto", false);
   engine::World world;
   caza::escenas::CrearSuelo(world, m);
-  world.Frame(kFrame);
+  caza::prueba::Frames(world, 1);
   std::vector<engine::Bounds2D> cajas;
   for (auto* c : Cajas(*world.FindAny("Muros")))
     cajas.push_back(c->Bounds());
@@ -230,30 +230,21 @@ TEST(Mapa, AMapWithAnOpenBorderIsClosedByWallsAlongIt) {
 }
 
 // The three levels as the game ships them.
-class NivelReal : public ::testing::TestWithParam<std::string_view> {
+class NivelReal : public caza::prueba::PruebaConDatos,
+                  public ::testing::WithParamInterface<std::string_view> {
  protected:
+  NivelReal() : PruebaConDatos("caza-mapa") {}
   void SetUp() override {
-    dir_ = caza::prueba::DirectorioDePrueba("caza-mapa");
-    ASSERT_FALSE(dir_.empty());
-    caza::prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     engine::Log::Clear();
     world_ = std::make_unique<engine::World>();
-  }
-  void TearDown() override {
-    world_.reset();
-    caza::prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   std::string Nivel() const { return std::string(GetParam()); }
   engine::World& Cargar() {
     EXPECT_TRUE(world_->LoadSceneNow(Nivel()));
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::World> world_;
 };
 
 TEST_P(NivelReal, ItsMapIsCleanAndHoldsWhatALevelNeeds) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Library.h"
@@ -33,9 +34,11 @@ namespace {
 
 using engine::Library;
 using engine::Log;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
+using prueba::kFrame;
 constexpr const char* kEscenaVacia = "PruebaProgresoVacia";
 constexpr const char* kInstruccionesEscena = "Hackea computadoras para ganar placas madre";
 constexpr const char* kEtiquetaEscena = "Quitar anuncios 4000";
@@ -64,8 +67,9 @@ struct Escena {
   bool guardado = true;
 };
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public ::testing::Test, public prueba::Pasos {
  protected:
+  GameManagerTest() : Pasos(world_) {}
   void SetUp() override {
     dir_ = prueba::DirectorioDePrueba("caza-progress");
     ASSERT_FALSE(dir_.empty());
@@ -114,7 +118,7 @@ class GameManagerTest : public ::testing::Test {
       if (e.guardado)
         o.Add<CargarYGuardar>();
     });
-    world_->Frame(kFrame);
+    Frames(1);
     return *gm_;
   }
 
@@ -319,7 +323,7 @@ TEST_F(FlujoTest, StartingFromTheMenuOrAfterTheRemovalSkipsTheCheck) {
   GameManager& menu = Construir(Escena{.menu = true});
   GameManager::TiempoDeJuego = 100;
   menu.IniciarJuego();
-  world_->Frame(kFrame);
+  Frames(1);
   EXPECT_TRUE(EnUnNivel()) << world_->SceneName();
   EXPECT_EQ(GameManager::TiempoDeJuego, 100.0f);
 
@@ -328,7 +332,7 @@ TEST_F(FlujoTest, StartingFromTheMenuOrAfterTheRemovalSkipsTheCheck) {
   GameManager::TiempoDeJuego = 100;
   world_->SetTimeScale(0);
   nivel.IrAlMenu();
-  world_->Frame(kFrame);
+  Frames(1);
   EXPECT_EQ(world_->SceneName(), "Menu");
   EXPECT_EQ(world_->TimeScale(), 1.0f);
   EXPECT_EQ(Log::Count("Primer Anuncio Visto"), 0);
@@ -518,11 +522,12 @@ TEST_P(IlegibleTest, KeepsTheValuesAndTriesAgainInTheNextScene) {
   EscribirBytes(Ruta(), GetParam().contenido());
   GameManager::Monedas = 77;  // values the process already had
   GameManager::ComputadorasHackeadasTotales = 5;
+  prueba::AvisosEsperados avisos;
   Construir();
   EXPECT_EQ(GameManager::Monedas, 77);
   EXPECT_EQ(GameManager::ComputadorasHackeadasTotales, 5);
   EXPECT_TRUE(CargarYGuardar::primeraVez);
-  EXPECT_EQ(Log::Count("CargarYGuardar: cannot load"), 1);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: cannot load " + Ruta()), 1);
 
   // The next save replaces the file, and the next component reads it; the unreadable bytes are
   // kept beside it rather than lost.
@@ -531,6 +536,10 @@ TEST_P(IlegibleTest, KeepsTheValuesAndTriesAgainInTheNextScene) {
   EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), GetParam().contenido());
   gm_->SumarMonedas(0);
   EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), GetParam().contenido());
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: a copy of the unreadable " + Ruta() + " is kept as " +
+                          Ruta() + ".ilegible"),
+            1);
+  EXPECT_EQ(avisos.Lineas().size(), 2u);
   GameManager::Monedas = 0;
   CambiarDeEscena();
   Construir();
@@ -564,10 +573,11 @@ TEST_F(GameManagerTest, AFailedWriteKeepsTheOldFileAndTheValuesInMemory) {
   GameManager& gm = Construir();
   gm.SumarMonedas(100);
   engine::Storage::FailNextWriteAfter(20);  // the disk fills up partway
+  prueba::AvisosEsperados avisos;
   gm.SumarMonedas(1);
   EXPECT_EQ(GameManager::Monedas, 101);
   EXPECT_EQ(Archivo().Monedas, 100);
-  EXPECT_EQ(Log::Count("CargarYGuardar: save not written"), 1);
+  EXPECT_THAT(avisos.Lineas(), ElementsAre(HasSubstr("CargarYGuardar: save not written")));
   EXPECT_FALSE(std::filesystem::exists(engine::Storage::PathOf("/datos.dat.tmp")));
 
   gm.SumarMonedas(1);  // the next save writes the values again
@@ -580,12 +590,13 @@ TEST_F(GameManagerTest, AFailedSaveOverADamagedFileLosesNothing) {
   const std::vector<std::uint8_t> danado{'h', 'o', 'l', 'a'};
   EscribirBytes(Ruta(), danado);
   GameManager::Monedas = 77;
+  prueba::AvisosEsperados avisos;
   Construir();
   engine::Storage::FailNextWriteAfter(20);
   gm_->SumarMonedas(3);
   EXPECT_EQ(LeerBytes(Ruta()), danado);
   EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), danado);
-  EXPECT_EQ(Log::Count("CargarYGuardar: save not written, the previous file is kept"), 1);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: save not written, the previous file is kept"), 1);
 
   CambiarDeEscena();
   Construir();
@@ -594,6 +605,10 @@ TEST_F(GameManagerTest, AFailedSaveOverADamagedFileLosesNothing) {
   gm_->SumarMonedas(1);
   EXPECT_EQ(Archivo(), (MainSaveData{81, false, 0}));
   EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), danado);
+  // Each of the two scenes found the file damaged; the second found its copy already kept.
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: cannot load"), 2);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: a copy of the unreadable"), 1);
+  EXPECT_EQ(avisos.Lineas().size(), 4u);
 }
 
 TEST_F(GameManagerTest, MissingCanvasSoundsAndSaveAreSkippedWithOneLineEach) {
@@ -601,7 +616,7 @@ TEST_F(GameManagerTest, MissingCanvasSoundsAndSaveAreSkippedWithOneLineEach) {
   gm.SumarMonedas(10);
   gm.ComprarQuitarAnuncios();
   gm.ComprarQuitarAnuncios();
-  world_->Frame(kFrame);
+  Frames(1);
   gm.SumarMonedas(10);
   EXPECT_EQ(GameManager::Monedas, 20);
   EXPECT_EQ(Log::Count("GameManager: no CanvasScript"), 1);

@@ -1,6 +1,7 @@
 // Save files in odd places: something that is not a file where one belongs, a data directory
 // with a path near the system's limit, a lock lost to another copy of the game. Played through
 // the real menu scene, with its game manager, shops and settings.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -70,6 +72,9 @@ class SaveFaultsTest : public prueba::PruebaConDatos {
     EXPECT_TRUE(AjustesScript::ManoIzquierda);
     EXPECT_EQ(Log::Count("cannot load"), 0);
   }
+
+  // Every test here makes the game warn: each checks the lines it means to cause.
+  prueba::AvisosEsperados avisos;
 };
 
 // A directory (or a link to one) where a file belongs used to make every save fail for good.
@@ -83,8 +88,12 @@ TEST_F(SaveFaultsTest, ADirectoryInAFilesPlaceIsMovedAsideByTheFirstSave) {
       fs::create_directory(dir_ / archivo);
   }
   AbrirMenu();
-  EXPECT_EQ(Log::Count("CargarYGuardar: cannot load"), 1);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: cannot load"), 1);
+  EXPECT_EQ(avisos.Contar("CargarYGuardarTienda: cannot load"), 1);
+  EXPECT_EQ(avisos.Contar("preferences: cannot read"), 1);
   Jugar();
+  EXPECT_EQ(avisos.Contar("was a directory, not a file: moved aside as"), 3);
+  EXPECT_EQ(avisos.Contar("was a symbolic link to a directory, not a file: moved aside as"), 1);
   for (const char* archivo : kArchivos) {
     SCOPED_TRACE(archivo);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / archivo)));
@@ -112,7 +121,8 @@ TEST_F(SaveFaultsTest, ALinkToAFifoIsSetAsideAndTheFifoKept) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "datos.dat")));
   EXPECT_TRUE(fs::is_symlink(dir_ / "datos.dat.ilegible"));
   EXPECT_TRUE(fs::is_fifo(fifo));
-  EXPECT_EQ(Log::Count("was a symbolic link to a FIFO, not a file: moved aside as"), 1);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: cannot load"), 1);
+  EXPECT_EQ(avisos.Contar("was a symbolic link to a FIFO, not a file: moved aside as"), 1);
   AbrirMenu();
   EXPECT_EQ(GameManager::Monedas, 42);
 }
@@ -142,9 +152,11 @@ TEST_F(SaveFaultsTest, ALostLockStopsTheSaves) {
   fs::remove(dir_ / engine::DataDirLock::FileName());
   GameManager::gameManager->SumarMonedas(5);
   EXPECT_EQ(GameManager::Monedas, 15);
-  EXPECT_EQ(Log::Count("CargarYGuardar: save not written, the previous file is kept (the lock of "
-                       "the data directory is lost"),
-            1);
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre(
+                  "CargarYGuardar: save not written, the previous file is kept (the lock of the "
+                  "data directory is lost: Cazaplacas.lock was removed or replaced, and another "
+                  "copy of the game may be saving there)"));
   engine::DataDirLock::Release();
   AbrirMenu();
   EXPECT_EQ(GameManager::Monedas, 10);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "platform/core/Library.h"
 #include "platform/core/Registry.h"
@@ -25,8 +26,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-constexpr double kFrame = 1.0 / 60;
 
 // Template fields that only some objects of their class use: left empty, they are a fault only
 // where one of the bool fields `usadoSi` is true.
@@ -179,19 +178,9 @@ class EscenasDeInicio : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kEscenasDeInicio =
     ::testing::AddGlobalTestEnvironment(new EscenasDeInicio);
 
-class CableadoTest : public ::testing::Test {
+class CableadoTest : public caza::prueba::PruebaConDatos {
  protected:
-  void SetUp() override {
-    dir_ = caza::prueba::DirectorioDePrueba("caza-cableado");
-    ASSERT_FALSE(dir_.empty());
-    caza::prueba::ReiniciarProceso();
-  }
-  void TearDown() override {
-    world_.reset();
-    caza::prueba::ReiniciarProceso();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  CableadoTest() : PruebaConDatos("caza-cableado") {}
 
   /// The faults of scene `escena`, loaded in a fresh world of a fresh process after its first
   /// frame (when the game manager, the canvas and the spawners have done their first work).
@@ -206,15 +195,11 @@ class CableadoTest : public ::testing::Test {
     world_ = std::make_unique<World>();
     if (!construir(*world_))
       return {escena + ": does not load"};
-    world_->Frame(kFrame);
+    Frames(1);
     Revision r(*world_);
     r.Escena(escena);
     return r.fallos;
   }
-
- private:
-  std::filesystem::path dir_;
-  std::unique_ptr<World> world_;
 };
 
 TEST_F(CableadoTest, EveryRegisteredSceneNamesOnlyOperationsAndTemplatesThatExist) {
@@ -332,15 +317,20 @@ class CasoCableadoTest : public CableadoTest, public ::testing::WithParamInterfa
 // The same checks on a scene built here, with one name broken in each case.
 TEST_P(CasoCableadoTest, FindsTheOneBrokenName) {
   const CasoCableado& c = GetParam();
+  // A broken event also warns in play, when the first frame's clip reaches it.
+  caza::prueba::AvisosEsperados avisos;
   const std::vector<std::string> fallos = Revisar("Prueba", [&](World& w) {
     Escena e = Construir(w);
     c.romper(e);
     return true;
   });
-  if (c.fallo)
+  if (c.fallo) {
     EXPECT_THAT(fallos, ::testing::ElementsAre(::testing::EndsWith(c.fallo)));
-  else
+    EXPECT_LE(avisos.Lineas().size(), 1u);
+  } else {
     EXPECT_THAT(fallos, ::testing::IsEmpty());
+    EXPECT_THAT(avisos.Lineas(), ::testing::IsEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nombres, CasoCableadoTest, ::testing::ValuesIn(kCasos),

@@ -27,7 +27,6 @@ using engine::UiDrawItem;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr Vec2 kPantallas[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {500, 720}};
 constexpr Vec2 kTelefono{1280, 720};
 constexpr float kDedo = 96;     // screen pixels of the smallest touch target
@@ -95,14 +94,14 @@ class PantallasTest : public prueba::PruebaConDatos {
     world_.reset();
     world_ = std::make_unique<engine::World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena)) << escena;
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
   // The draw list at `pantalla`, after a frame for the layout to follow the shape.
   std::vector<UiDrawItem> Dibujar(Vec2 pantalla) {
     engine::Ui& ui = world_->GetService<engine::Ui>();
     ui.SetScreenSize(pantalla.x, pantalla.y);
-    world_->Frame(kFrame);
+    Frames(1);
     return ui.DrawList();
   }
 };

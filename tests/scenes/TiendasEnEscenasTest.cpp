@@ -31,8 +31,6 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
-
 // The game's scenes, registered before any test runs. The tests' own scenes (named "Prueba...")
 // are pieces of a scene, and those defined as tests run may hold on to their locals.
 class EscenasDelJuego : public ::testing::Environment {
@@ -67,7 +65,7 @@ class TiendasEnEscenasTest : public prueba::PruebaConDatos {
     prueba::ReiniciarProceso();
     world_ = std::make_unique<World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena)) << escena;
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
 };
@@ -92,7 +90,7 @@ TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsF
       // The first frame has tinted the player with skin 1.
       const GameObject* skins = PlayerController::playerController->Skins.Get();
       ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
-      EXPECT_EQ(skins->Get<engine::Sprite>()->color, kSkins[0].color) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1})) << escena;
     }
   }
   // The levels and the weapon sandbox have a wheel; they and the menu have a player.
@@ -107,13 +105,15 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   ASSERT_TRUE(armas && skins);
   auto nombre = [](const engine::ObjectHandle& h) { return h ? h->name : std::string("none"); };
   for (const ArticuloTienda& a : kArticulosTienda) {
-    EXPECT_EQ(nombre(armas->*a.comprado), a.nombreComprado);
-    EXPECT_EQ(nombre(armas->*a.valor), a.nombreValor);
+    const std::string n = std::to_string(a.numero);
+    EXPECT_EQ(nombre(armas->*a.comprado), "TextoCompradoArma" + n);
+    EXPECT_EQ(nombre(armas->*a.valor), a.numero == 1 ? "ValorSkin1" : "ValorArma" + n);
   }
   for (const SkinFila& f : kSkins) {
-    EXPECT_EQ(nombre(skins->*f.comprado), f.nombreComprado);
-    EXPECT_EQ(nombre(skins->*f.valor), f.nombreValor);
-    EXPECT_EQ(nombre(skins->*f.equipada), f.nombreEquipada);
+    const std::string n = std::to_string(f.numero);
+    EXPECT_EQ(nombre(skins->*f.comprado), "TextoCompradoSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.valor), "ValorSkin" + n);
+    EXPECT_EQ(nombre(skins->*f.equipada), "Skin" + n + "Equipada");
   }
   EXPECT_EQ(nombre(skins->PlayerSkinMarcoMenuPrincipal), "PlayerSkinMarcoMenuPrincipal");
   // Weapon 1's price label and skin 1's share a name, each under its own panel.
@@ -136,15 +136,14 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 0);
   w.FindAny("PanelTiendaArmas")->SetActive(true);
   w.FindAny("PanelTiendaSkins")->SetActive(true);
-  w.Frame(kFrame);
+  Frames(1);
   armas->ComprarArma(5);
   skins->ComprarSkin(kSkins[4].numero);
-  w.Frame(kFrame);
+  Frames(1);
   EXPECT_NE(arma.color, propio) << "blinking";
   EXPECT_NE(skin.color, propio);
   EXPECT_EQ(w.GetService<engine::Audio>().TimesStarted("error"), 3);
-  for (int i = 0; i < 60; ++i)
-    w.Frame(kFrame);
+  Esperar(1);
   EXPECT_EQ(arma.color, propio) << "back to its own colour";
   EXPECT_FALSE(TiendaScript::Arma5Comprada);
   EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 1);

@@ -39,7 +39,7 @@ using engine::Library;
 using engine::Log;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
+
 constexpr const char* kError = "PruebaTiendaError";
 constexpr const char* kKaching = "PruebaTiendaKaching";
 constexpr bool WeaponShopSaveData::*kArmasEnArchivo[] = {
@@ -52,6 +52,15 @@ constexpr bool SkinShopSaveData::*kSkinsEnArchivo[] = {
     &SkinShopSaveData::Skin5Comprada};
 // Neither a skin colour nor the default white: shows whether a tint was applied.
 constexpr engine::Color kSinTenir{0.5f, 0.5f, 0.5f, 1};
+// The five skins' tints: turquoise, yellow, pink, green, red.
+constexpr engine::Color kTinte[] = {{0, 1, 0.93333334f, 1},
+                                    {1, 1, 0, 1},
+                                    {1, 0.34117648f, 0.98039216f, 1},
+                                    {0.27058825f, 1, 0, 1},
+                                    {1, 0, 0, 1}};
+engine::Color TinteDeSkin(int32_t numero) {
+  return kTinte[numero - 1];
+}
 
 std::vector<std::uint8_t> LeerBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,7 +128,7 @@ class TiendasTest : public prueba::PruebaConDatos {
       CrearTiendaArmas();
       CrearTiendaSkins();
     });
-    world_->Frame(kFrame);
+    Frames(1);
   }
 
   void CrearRueda() {
@@ -220,6 +229,7 @@ class TiendasTest : public prueba::PruebaConDatos {
 
 struct CasoCompra {
   int32_t numero;
+  int32_t precio;
   int32_t faltan;  // coins short of the price: 0 buys with nothing left, 1 is refused
   friend void PrintTo(const CasoCompra& c, std::ostream* os) {
     *os << "Numero" << c.numero << (c.faltan ? "_UnaMonedaMenos" : "_PrecioJusto");
@@ -230,15 +240,14 @@ class CompraArmaTest : public TiendasTest, public ::testing::WithParamInterface<
 
 TEST_P(CompraArmaTest, BuysWithThePriceExactlyAndRefusesOneCoinLess) {
   const CasoCompra c = GetParam();
-  const int32_t precio = FilaDeArma(c.numero)->precio;
-  Monedas(precio - c.faltan);
+  Monedas(c.precio - c.faltan);
   Construir();
   const std::vector<std::uint8_t> principal = LeerBytes(Ruta("datos.dat"));
 
   armas_->ComprarArma(c.numero);
 
   const bool compra = c.faltan == 0;
-  EXPECT_EQ(GameManager::Monedas, compra ? 0 : precio - c.faltan);
+  EXPECT_EQ(GameManager::Monedas, compra ? 0 : c.precio - c.faltan);
   EXPECT_EQ(Gm().MonedasVisibles, GameManager::Monedas);
   EXPECT_EQ(Kachings(), compra ? 1 : 0);
   EXPECT_EQ(Errores(), compra ? 0 : 1);
@@ -258,9 +267,10 @@ TEST_P(CompraArmaTest, BuysWithThePriceExactlyAndRefusesOneCoinLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Armas, CompraArmaTest,
-                         ::testing::Values(CasoCompra{2, 0}, CasoCompra{2, 1}, CasoCompra{3, 0},
-                                           CasoCompra{3, 1}, CasoCompra{4, 0}, CasoCompra{4, 1},
-                                           CasoCompra{5, 0}, CasoCompra{5, 1}),
+                         ::testing::Values(CasoCompra{2, 50, 0}, CasoCompra{2, 50, 1},
+                                           CasoCompra{3, 1000, 0}, CasoCompra{3, 1000, 1},
+                                           CasoCompra{4, 2500, 0}, CasoCompra{4, 2500, 1},
+                                           CasoCompra{5, 4000, 0}, CasoCompra{5, 4000, 1}),
                          ::testing::PrintToStringParamName());
 
 // An owned weapon costs nothing and plays nothing, but is unlocked in the wheel again and saved;
@@ -390,7 +400,7 @@ class CompraSkinTest : public TiendasTest, public ::testing::WithParamInterface<
 TEST_P(CompraSkinTest, BuysAndEquipsWithThePriceExactlyAndRefusesOneCoinLess) {
   const CasoCompra c = GetParam();
   const SkinFila& skin = *FilaDeSkin(c.numero);
-  Monedas(skin.precio - c.faltan);
+  Monedas(c.precio - c.faltan);
   Construir();
   // The scene start equipped skin 1 and wrote the file.
   const std::vector<std::uint8_t> archivo = LeerBytes(Ruta("datosTiendaSkins.dat"));
@@ -399,16 +409,16 @@ TEST_P(CompraSkinTest, BuysAndEquipsWithThePriceExactlyAndRefusesOneCoinLess) {
   skins_->ComprarSkin(c.numero);
 
   const bool compra = c.faltan == 0;
-  const SkinFila& puesta = compra ? skin : kSkins[0];
-  EXPECT_EQ(GameManager::Monedas, compra ? 0 : skin.precio - c.faltan);
+  const int32_t puesta = compra ? c.numero : 1;
+  EXPECT_EQ(GameManager::Monedas, compra ? 0 : c.precio - c.faltan);
   EXPECT_EQ(Kachings(), compra ? 1 : 0);
   EXPECT_EQ(Errores(), compra ? 0 : 1);
   EXPECT_EQ(*skin.comprada, compra);
   EXPECT_EQ(SkinMostradaComprada(c.numero), compra);
-  EXPECT_EQ(TiendaSkinsScript::UltimaSkinSeleccionada, puesta.numero);
-  EXPECT_EQ(Marcas(), std::to_string(puesta.numero));
-  EXPECT_EQ(TinteJugador(), puesta.color);
-  EXPECT_EQ(TinteMarco(), puesta.color);
+  EXPECT_EQ(TiendaSkinsScript::UltimaSkinSeleccionada, puesta);
+  EXPECT_EQ(Marcas(), std::to_string(puesta));
+  EXPECT_EQ(TinteJugador(), TinteDeSkin(puesta));
+  EXPECT_EQ(TinteMarco(), TinteDeSkin(puesta));
   if (compra) {
     EXPECT_EQ(MonedasEnArchivo(), 0);
     SkinShopSaveData esperado{.UltimaSkinSeleccionada = c.numero};
@@ -420,9 +430,10 @@ TEST_P(CompraSkinTest, BuysAndEquipsWithThePriceExactlyAndRefusesOneCoinLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CompraSkinTest,
-                         ::testing::Values(CasoCompra{2, 0}, CasoCompra{2, 1}, CasoCompra{3, 0},
-                                           CasoCompra{3, 1}, CasoCompra{4, 0}, CasoCompra{4, 1},
-                                           CasoCompra{5, 0}, CasoCompra{5, 1}),
+                         ::testing::Values(CasoCompra{2, 50, 0}, CasoCompra{2, 50, 1},
+                                           CasoCompra{3, 100, 0}, CasoCompra{3, 100, 1},
+                                           CasoCompra{4, 150, 0}, CasoCompra{4, 150, 1},
+                                           CasoCompra{5, 200, 0}, CasoCompra{5, 200, 1}),
                          ::testing::PrintToStringParamName());
 
 TEST_F(TiendasTest, SceneStartWithSkinFourEquippedTintsItAndRewritesTheFile) {
@@ -454,18 +465,18 @@ TEST_F(TiendasTest, PressingABoughtSkinEquipsItWithoutSoundOrCoins) {
 
   skins_->ComprarSkin(1);
   EXPECT_EQ(Marcas(), "1");
-  EXPECT_EQ(TinteJugador(), kSkins[0].color);
-  EXPECT_EQ(TinteMarco(), kSkins[0].color);
+  EXPECT_EQ(TinteJugador(), TinteDeSkin(1));
+  EXPECT_EQ(TinteMarco(), TinteDeSkin(1));
   EXPECT_FALSE(TiendaSkinsScript::Skin1Comprada);
 
   skins_->ComprarSkin(3);
   EXPECT_EQ(Marcas(), "3");
-  EXPECT_EQ(TinteMarco(), kSkins[2].color);
+  EXPECT_EQ(TinteMarco(), TinteDeSkin(3));
 
   world_->FindAny("Skins")->Get<engine::Sprite>()->color = kSinTenir;
   std::filesystem::remove(Ruta("datosTiendaSkins.dat"));
   skins_->ComprarSkin(3);
-  EXPECT_EQ(TinteJugador(), kSkins[2].color);
+  EXPECT_EQ(TinteJugador(), TinteDeSkin(3));
   EXPECT_EQ(ArchivoSkins(),
             (SkinShopSaveData{
                 .UltimaSkinSeleccionada = 3, .Skin1Comprada = false, .Skin3Comprada = true}));
@@ -486,7 +497,7 @@ TEST_F(TiendasTest, AFileEquippingAnUnboughtSkinBuysItAtTheSceneStart) {
   EXPECT_EQ(GameManager::Monedas, 150);
   EXPECT_TRUE(TiendaSkinsScript::Skin3Comprada);
   EXPECT_EQ(Marcas(), "3");
-  EXPECT_EQ(TinteJugador(), kSkins[2].color);
+  EXPECT_EQ(TinteJugador(), TinteDeSkin(3));
 }
 
 TEST_F(TiendasTest, DeletingTheSkinShopLeavesOnlySkinOneBoughtAndEquipped) {

@@ -1,6 +1,7 @@
 // The player's settings: the preferences file beside the saves (missing or damaged: defaults and
 // a log line), the left-handed HUD as a mirror of whatever the layout is, and the floating
 // joystick starting where the thumb lands in its half of the screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -27,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::UiRect;
 using engine::Vec2;
-
-constexpr double kFrame = 1.0 / 60;
 
 // Screen rectangles equal up to float round-off.
 ::testing::AssertionResult Igual(const UiRect& a, const UiRect& b) {
@@ -52,19 +52,12 @@ std::string Utf16(std::string_view texto) {
   return out;
 }
 
-class AjustesTest : public ::testing::Test {
+class AjustesTest : public prueba::PruebaConDatos {
  protected:
+  AjustesTest() : PruebaConDatos("caza-ajustes") {}
   void SetUp() override {
-    dir_ = prueba::DirectorioDePrueba("caza-ajustes");
-    ASSERT_FALSE(dir_.empty());
-    prueba::ReiniciarProceso();
+    PruebaConDatos::SetUp();
     engine::Log::Clear();
-  }
-  void TearDown() override {
-    world_.reset();
-    prueba::ReiniciarProceso();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void Escribir(const std::string& texto) {
     std::ofstream(dir_ / kArchivoPreferencias, std::ios::binary) << texto;
@@ -76,7 +69,7 @@ class AjustesTest : public ::testing::Test {
   engine::World& Cargar(const char* escena) {
     world_ = std::make_unique<engine::World>();
     EXPECT_TRUE(world_->LoadSceneNow(escena));
-    world_->Frame(kFrame);
+    Frames(1);
     return *world_;
   }
   AjustesScript& Ajustes() { return *AjustesScript::ajustesScript.Get(); }
@@ -89,15 +82,12 @@ class AjustesTest : public ::testing::Test {
   engine::UiJoystick& Stick() { return *world_->Find("Joystick")->Get<engine::UiJoystick>(); }
   void Pulsar(int64_t id, Vec2 p) {
     Ui().PointerDown(id, p.x, p.y);
-    world_->Frame(kFrame);
+    Frames(1);
   }
   void Soltar(int64_t id, Vec2 p) {
     Ui().PointerUp(id, p.x, p.y);
-    world_->Frame(kFrame);
+    Frames(1);
   }
-
-  fs::path dir_;
-  std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(AjustesTest, TheFileRoundTripsAndMissingNamesKeepTheirDefaults) {
@@ -129,7 +119,6 @@ TEST_F(AjustesTest, DamagedTextIsRefusedWithItsReason) {
       {"cut in half", "# Preferencias\nmanoIzquierda 1\nvolumenMu"},
       {"cut after a value", "manoIzquierda 1\nvolumenMusica 1"},
       {"UTF-16", Utf16("manoIzquierda 1\nvolumenMusica 4\n")},
-      {"empty", ""},
   };
   for (const Caso& c : casos) {
     std::string motivo;
@@ -160,6 +149,7 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     SCOPED_TRACE(c.que);
     prueba::ReiniciarProceso();
     engine::Log::Clear();
+    prueba::AvisosEsperados avisos;
     fs::remove(dir_ / kArchivoPreferencias);
     if (c.texto)
       Escribir(c.texto);
@@ -167,6 +157,14 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     EXPECT_EQ(AjustesScript::Actuales(), c.esperadas);
     if (*c.linea) {
       EXPECT_EQ(engine::Log::Count(c.linea), 1);
+    }
+    // A damaged file is a warning, and a copy of it kept aside; a missing one only a note.
+    if (c.texto && *c.linea) {
+      EXPECT_THAT(avisos.Lineas(),
+                  ::testing::ElementsAre(::testing::HasSubstr(c.linea),
+                                         ::testing::HasSubstr("preferences: a copy of the damaged")));
+    } else {
+      EXPECT_THAT(avisos.Lineas(), ::testing::IsEmpty());
     }
     EXPECT_FLOAT_EQ(world_->GetService<engine::Audio>().MusicVolume(),
                     static_cast<float>(c.esperadas.volumenMusica) / Preferencias::kVolumenMaximo);
@@ -187,14 +185,10 @@ TEST_F(AjustesTest, ADamagedFileIsWarnedOfAndKeptAsideBeforeItIsReplaced) {
     prueba::ReiniciarProceso();
     fs::remove(aparte);
     Escribir(texto);
-    int avisos = 0;
-    engine::Log::SetSink([&](engine::LogLevel nivel, std::string_view linea) {
-      if (nivel == engine::LogLevel::Warn && linea.find("is damaged") != std::string_view::npos)
-        ++avisos;
-    });
+    prueba::AvisosEsperados avisos;  // keeps only warnings and errors
     Cargar("Menu");
-    engine::Log::SetSink(nullptr);
-    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(avisos.Contar("is damaged"), 1);
+    EXPECT_EQ(avisos.Contar("preferences: a copy of the damaged"), 1);
     EXPECT_EQ(AjustesScript::Actuales(), Preferencias{});
     EXPECT_EQ(Leer(aparte), texto);
     Ajustes().CambiarManoIzquierda();
@@ -208,7 +202,7 @@ TEST_F(AjustesTest, ADamagedFileIsWarnedOfAndKeptAsideBeforeItIsReplaced) {
 // mute stays out of it. They are read once per process, so a later scene keeps what was chosen.
 TEST_F(AjustesTest, SettingsKeepToTheirOwnFile) {
   Cargar("Menu");
-  world_->Frame(kFrame);
+  Frames(1);
   std::vector<std::pair<fs::path, std::string>> partidas;
   for (const auto& e : fs::directory_iterator(dir_))
     partidas.emplace_back(e.path(), Leer(e.path()));

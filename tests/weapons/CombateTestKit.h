@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "ProcesoNuevo.h"
 #include "comun/CameraShake.h"
 #include "enemies/DianaScript.h"
@@ -42,7 +44,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::World;
 
-constexpr double kFrame = 1.0 / 60;
+using caza::prueba::kFrame;
 constexpr const char* kEscena = "PruebaCombate";
 constexpr const char* kEscenaMenu = "PruebaCombateMenu";
 
@@ -62,8 +64,9 @@ inline const bool kEscenas = [] {
   return true;
 }();
 
-class CombateTest : public ::testing::Test {
+class CombateTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  CombateTest() : Pasos(world) {}
   void SetUp() override {
     dir_ = caza::prueba::DirectorioDePrueba("caza-combate");
     ASSERT_FALSE(dir_.empty());
@@ -83,12 +86,6 @@ class CombateTest : public ::testing::Test {
     ASSERT_TRUE(world->LoadSceneNow(escena));
     Frames(1);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world->Frame(kFrame);
-  }
-  /// Frames covering `seconds` of game time at 60 per second.
-  void Esperar(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
   GameObject& Objeto(const std::string& name) {
     GameObject* o = world->FindAny(name);

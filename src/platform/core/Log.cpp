@@ -7,6 +7,7 @@ namespace {
 struct LogState {
   LogLevel threshold = LogLevel::Warn;
   bool recording = true;
+  bool printing = true;
   std::vector<std::string> lines;
   std::function<void(LogLevel, std::string_view)> sink;
 };
@@ -33,7 +34,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   LogState& s = State();
   if (s.recording)
     s.lines.emplace_back(line);
-  if (level >= s.threshold) {
+  if (s.printing && level >= s.threshold) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()),
                  line.data());
   }
@@ -62,6 +63,9 @@ const std::vector<std::string>& Log::Lines() {
 }
 void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
   State().sink = std::move(sink);
+}
+void Log::SetPrinting(bool on) {
+  State().printing = on;
 }
 void Log::SetRecording(bool on) {
   State().recording = on;

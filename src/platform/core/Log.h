@@ -25,6 +25,9 @@ class Log {
   static void SetRecording(bool on);
   /// An extra sink, e.g. a test capture; pass nullptr to remove.
   static void SetSink(std::function<void(LogLevel, std::string_view)> sink);
+  /// Whether lines at or above the threshold go to standard error (on by default; the unit tests
+  /// turn it off and print from their sink only the lines no test expected).
+  static void SetPrinting(bool on);
   static void Clear();
 };
 

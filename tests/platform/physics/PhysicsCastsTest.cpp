@@ -1,8 +1,8 @@
 // Ray and box casts: layer masks, triggers, the collider around the origin, Box2D's skin.
 #include <limits>
 
+#include "Avisos.h"
 #include "PhysicsTestKit.h"
-#include "platform/core/Log.h"
 
 namespace physics_test {
 namespace {
@@ -150,12 +150,13 @@ TEST_F(PhysicsTest, ARayTooShortForItsPlaceMeetsNothing) {
 
 // A body made for an object with no finite place starts at the origin, and the step runs.
 TEST_F(PhysicsTest, ABodyForAnObjectWithNoFinitePlaceStartsAtTheOrigin) {
-  Log::Clear();
+  caza::prueba::AvisosEsperados avisos;
   Box("Cuchillo", {1, -std::numeric_limits<float>::infinity()}, {1, 1}, true,
       BodyType::Kinematic);
   Steps(1);
   EXPECT_EQ(physics.BodyCount(), 1u);
-  EXPECT_EQ(Log::Count("Cuchillo has no finite placement"), 1);
+  EXPECT_EQ(avisos.Contar("Cuchillo has no finite placement; its body starts at the origin"), 1);
+  EXPECT_EQ(avisos.Lineas().size(), 1u);
 }
 
 }  // namespace

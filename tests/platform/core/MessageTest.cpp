@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -87,7 +89,7 @@ TEST_F(MessageTest, ArgumentIsConvertedToTheHandlersType) {
       {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0, true},
       {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0, false},
   };
-  Log::Clear();
+  caza::prueba::AvisosEsperados avisos;
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "sent " << AsFloat(c.sent));
     GameObject& o = world.CreateObject("blanco");
@@ -105,10 +107,11 @@ TEST_F(MessageTest, ArgumentIsConvertedToTheHandlersType) {
     EXPECT_EQ(s->Golpes, c.asInt);
     EXPECT_EQ(s->Viva, !c.asBool);
     o.Remove();
-    world.Frame(1.0 / 60);
+    caza::prueba::Frames(world, 1);
   }
-  EXPECT_EQ(Log::Count("PruebaSalud: "), 5);
-  EXPECT_EQ(Log::Count("is not a whole number within 32 bits; the call is refused"), 5);
+  EXPECT_EQ(avisos.Lineas().size(), 5u);
+  EXPECT_EQ(avisos.Contar("PruebaSalud: "), 5);
+  EXPECT_EQ(avisos.Contar("is not a whole number within 32 bits; the call is refused"), 5);
 }
 
 TEST_F(MessageTest, MessageReachesEveryHandlerOfTheObjectEnabledOrNot) {
@@ -134,21 +137,23 @@ TEST_F(MessageTest, UpwardSendingVisitsEachParent) {
   EXPECT_TRUE(leaf.SendUpwards("Golpe", int32_t{4}));
   EXPECT_EQ(top->Golpes, 4);
   EXPECT_EQ(middle->Golpes, 4);
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_FALSE(leaf.Send("Golpe", int32_t{1})) << "plain sending stays on the object";
   EXPECT_EQ(middle->Golpes, 4);
+  EXPECT_EQ(avisos.Contar("message Golpe sent to hoja found no handler"), 1);
 }
 
 TEST_F(MessageTest, UnknownMessageLogsALineAndChangesNothing) {
   GameObject& o = world.CreateObject("mudo");
   Salud* s = o.Add<Salud>();
-  const int before = Log::Count("message NoExiste sent to mudo found no handler");
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_FALSE(o.Send("NoExiste", int32_t{1}));
-  EXPECT_EQ(Log::Count("message NoExiste sent to mudo found no handler"), before + 1);
-  const int upBefore = Log::Count("message NoExiste sent upwards from mudo");
+  EXPECT_EQ(avisos.Contar("message NoExiste sent to mudo found no handler"), 1);
   EXPECT_FALSE(o.SendUpwards("NoExiste", 1.0f));
-  EXPECT_EQ(Log::Count("message NoExiste sent upwards from mudo"), upBefore + 1);
+  EXPECT_EQ(avisos.Contar("message NoExiste sent upwards from mudo found no handler"), 1);
   EXPECT_FLOAT_EQ(s->Vida, 10);
   EXPECT_FALSE(world.CreateObject("vacio").Send("Dano", 1.0f));
+  EXPECT_EQ(avisos.Contar("message Dano sent to vacio found no handler"), 1);
 }
 
 TEST_F(MessageTest, OperationsAreInvokedByName) {
@@ -159,10 +164,12 @@ TEST_F(MessageTest, OperationsAreInvokedByName) {
   EXPECT_FLOAT_EQ(s->Vida, 10);
   EXPECT_TRUE(Registry::Invoke(o, "", "Golpear", int32_t{2}));
   EXPECT_EQ(s->Golpes, 2);
-  const int before = Log::Count("no operation PruebaSalud.Volar on boton");
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_FALSE(Registry::Invoke(o, "PruebaSalud", "Volar"));
-  EXPECT_EQ(Log::Count("no operation PruebaSalud.Volar on boton"), before + 1);
+  EXPECT_EQ(avisos.Contar("no operation PruebaSalud.Volar on boton"), 1);
   EXPECT_FALSE(Registry::Invoke(o, "PruebaEscudo", "Curar"));
+  EXPECT_EQ(avisos.Contar("no operation PruebaEscudo.Curar on boton"), 1);
+  EXPECT_EQ(avisos.Lineas().size(), 2u);
 }
 
 // A field, the text written to it and what it then reads as; an empty reading means the text is

@@ -1,10 +1,12 @@
 // The layers a run starts with are the ones named at install, and a reset goes back to them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Avisos.h"
 #include "platform/physics/PhysicsLayers.h"
 
 namespace engine {
@@ -26,7 +28,12 @@ class StartingLayersTest : public ::testing::Test {
 
 TEST_F(StartingLayersTest, ResetGoesBackToTheNamedLayers) {
   const std::vector<std::string_view> names = {"Default", "", "Suelo"};
-  PhysicsLayers::SetStartingLayers(names);
+  {
+    caza::prueba::AvisosEsperados avisos;
+    PhysicsLayers::SetStartingLayers(names);
+    EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
+                                     "physics layers: starting layer '' left out (empty, or past 32)"));
+  }
   EXPECT_EQ(PhysicsLayers::Index("Suelo"), 1);  // the empty name is left out
   EXPECT_EQ(PhysicsLayers::Index("Player"), -1);
   EXPECT_EQ(PhysicsLayers::Define("Extra"), 2);
@@ -43,7 +50,10 @@ TEST_F(StartingLayersTest, NamesPastTheLastLayerAreLeftOut) {
   for (int i = 0; i <= PhysicsLayers::kMaxLayers; ++i)
     many.push_back("Capa" + std::to_string(i));
   const std::vector<std::string_view> names(many.begin(), many.end());
+  caza::prueba::AvisosEsperados avisos;
   PhysicsLayers::SetStartingLayers(names);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
+                                   "physics layers: starting layer 'Capa32' left out (empty, or past 32)"));
   EXPECT_EQ(PhysicsLayers::Index("Capa31"), 31);
   EXPECT_EQ(PhysicsLayers::Index("Capa32"), -1);
 }

@@ -1,4 +1,5 @@
 // Whole-file reads and all-or-nothing writes of the data directory's files.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/storage/Storage.h"
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
+#include "platform/storage/Storage.h"
 
 namespace engine {
 namespace {
@@ -136,11 +137,14 @@ TEST_F(StorageTest, CreatedFileAppearsOnlyWhenClosed) {
     EXPECT_FALSE(file.Close().ok);
   }
   EXPECT_EQ(Read(path), BytesOf("abcdef"));
+  caza::prueba::AvisosEsperados avisos;
   {
     OutputFile dropped = Storage::Create(path);
     dropped.Write(BytesOf("nuevo"));
   }
   EXPECT_EQ(Read(path), BytesOf("abcdef"));
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("file " + path + " dropped without Close: not written"));
 }
 
 // A save through a symbolic link lands in the file the link points to: the link stays a link,
@@ -165,13 +169,14 @@ TEST_F(StorageTest, WriteThroughALinkReplacesItsTarget) {
       fs::create_symlink(to, Path(link));
     }
     ASSERT_TRUE(Storage::WriteFile(c.target, BytesOf("viejo")).ok);
-    Log::Clear();
+    caza::prueba::AvisosEsperados avisos;
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo 1")).ok);
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo 2")).ok);
     EXPECT_TRUE(fs::is_symlink(Path("datos.dat")));
     EXPECT_EQ(Read(c.target), BytesOf("nuevo 2"));
     EXPECT_EQ(Read(Path("datos.dat")), BytesOf("nuevo 2"));
-    EXPECT_EQ(Log::Count(c.target), 1);
+    EXPECT_EQ(avisos.Contar(c.target), 1);
+    EXPECT_EQ(avisos.Lineas().size(), 1u);
     EXPECT_FALSE(fs::exists(Path("datos.dat.tmp")));
     EXPECT_FALSE(fs::exists(c.target + ".tmp"));
   }
@@ -179,7 +184,9 @@ TEST_F(StorageTest, WriteThroughALinkReplacesItsTarget) {
   // A link to nothing yet: the save creates the file it names. A loop of links is refused.
   fs::remove(Path("datos.dat"));
   fs::create_symlink("real/nuevo.dat", Path("datos.dat"));
+  caza::prueba::AvisosEsperados avisos;
   ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("primero")).ok);
+  EXPECT_EQ(avisos.Contar(Path("real/nuevo.dat")), 1);
   EXPECT_EQ(Read(Path("real/nuevo.dat")), BytesOf("primero"));
   fs::remove(Path("datos.dat"));
   fs::create_symlink("bucle", Path("datos.dat"));
@@ -242,8 +249,10 @@ TEST_F(StorageTest, KeptCopyHoldsTheOldBytesAfterTheFileIsReplaced) {
     ASSERT_TRUE(Storage::WriteFile(target, BytesOf("ilegible")).ok);
     fs::remove(Path("datos.dat"));
     fs::create_symlink(target, Path("datos.dat"));
+    caza::prueba::AvisosEsperados avisos;
     ASSERT_TRUE(Storage::KeepCopy(Path("datos.dat"), Path("datos.dat.ilegible")).ok);
     ASSERT_TRUE(Storage::WriteFile(Path("datos.dat"), BytesOf("nuevo")).ok);
+    EXPECT_EQ(avisos.Contar(" is a symbolic link: saving to the file it points to, " + target), 1);
     EXPECT_FALSE(fs::is_symlink(Path("datos.dat.ilegible")));
     EXPECT_EQ(Read(Path("datos.dat.ilegible")), BytesOf("ilegible"));
     EXPECT_EQ(Read(target), BytesOf("nuevo"));
@@ -328,7 +337,7 @@ TEST_F(StorageTest, SomethingNotAFileInTheSavesPlaceIsMovedAsideNeverReplaced) {
     EXPECT_EQ(type(save, false), own);  // a failed save leaves it where it was
     EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
 
-    Log::Clear();
+    caza::prueba::AvisosEsperados avisos;
     const FileResult written = Storage::WriteFile(save, bytes, aside);
     ASSERT_TRUE(written.ok) << written.error;
     EXPECT_EQ(written.setAside, aside);
@@ -338,12 +347,14 @@ TEST_F(StorageTest, SomethingNotAFileInTheSavesPlaceIsMovedAsideNeverReplaced) {
     if (c.throughLink) {
       EXPECT_EQ(type(thing, false), last);  // what the link pointed at is untouched
     }
-    EXPECT_EQ(Log::Count("moved aside as " + aside), 1);
+    EXPECT_EQ(avisos.Contar("moved aside as " + aside), 1);
+    EXPECT_EQ(avisos.Lineas().size(), 1u);
     EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(sub), {})),
               c.throughLink ? 3u : 2u);  // no temporary left
   }
 
   // A second one in the way never takes the place of the first one moved aside.
+  caza::prueba::AvisosEsperados avisos;
   const std::string save = Path("caso-directory/datos.dat");
   fs::remove(save);
   fs::create_directory(save);

@@ -1,8 +1,11 @@
 // Audio sources, one-shot sound templates, the music object and the global audio pause.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -14,11 +17,12 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using caza::prueba::kFrame;
 constexpr double kCoinSeconds = 0.25;
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  AudioTest() : Pasos(world) {}
   static void SetUpTestSuite() {
     Audio::DefineClip("prueba_moneda", kCoinSeconds);
     Audio::DefineClip("prueba_error", kCoinSeconds);
@@ -34,10 +38,6 @@ class AudioTest : public ::testing::Test {
       source->music = true;
     });
     Library::DefineScene("PruebaAudio.Vacia", [](World&) {});
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kFrame);
   }
   GameObject* Copy(const char* name) { return world.Instantiate(Library::FindTemplate(name)); }
 
@@ -96,10 +96,13 @@ TEST_F(AudioTest, SoundCopyPlaysOnceAndRemovesItselfWhenItsClipEndsEvenWhenTheGa
 
 TEST_F(AudioTest, SoundCopyWithoutAClipGoesAwayAtTheEndOfTheFrame) {
   GameObject& o = world.CreateObject("SinSonido");
+  caza::prueba::AvisosEsperados avisos;
   o.Add<OneShotSound>();
   ObjectHandle h(&o);
   Frames(1);
   EXPECT_FALSE(h);
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("OneShotSound on SinSonido: no clip; removing it"));
   EXPECT_EQ(audio.PlayingCount(), 0);
 }
 
@@ -137,7 +140,11 @@ TEST_F(AudioTest, VolumesAreHeldInRangeAndReachEveryBackend) {
   audio.SetVolumes(0.4f, 1.5f);
   EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(audio.EffectsVolume(), 1.0f);
-  audio.SetVolumes(std::nanf(""), -2.0f);
+  {
+    caza::prueba::AvisosEsperados avisos;
+    audio.SetVolumes(std::nanf(""), -2.0f);
+    EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("Audio: music volume nan refused"));
+  }
   EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(audio.EffectsVolume(), 0.0f);
   ASSERT_NE(audio.Recording(), nullptr);
@@ -150,11 +157,15 @@ TEST_F(AudioTest, VolumesAreHeldInRangeAndReachEveryBackend) {
 
 TEST_F(AudioTest, UnknownClipsTakeTheDefaultLengthAndBadLengthsAreRefused) {
   EXPECT_DOUBLE_EQ(Audio::ClipLength("prueba_nunca_definido"), Audio::kDefaultClipSeconds);
+  caza::prueba::AvisosEsperados avisos;
   Audio::DefineClip("prueba_mala", -1);
   Audio::DefineClip("prueba_mala", std::nan(""));
   EXPECT_DOUBLE_EQ(Audio::ClipLength("prueba_mala"), Audio::kDefaultClipSeconds);
   EXPECT_EQ(audio.Play(""), 0);
   EXPECT_EQ(audio.PlayingCount(), 0);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("audio: refused length -1 for clip 'prueba_mala'",
+                                                      "audio: refused length nan for clip 'prueba_mala'",
+                                                      "audio: Play without a clip"));
 }
 
 TEST_F(AudioTest, RenderedSoundsGiveTheirLengthsToTheClipTable) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Pasos.h"
 #include "comun/CameraShake.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -9,7 +10,7 @@ namespace {
 using namespace engine;
 using caza::CameraShake;
 
-constexpr double kFrame = 1.0 / 60.0;
+using caza::prueba::Frames;
 constexpr float kAmpli = 5.0f;
 constexpr float kExplo = 13.0f;
 constexpr float kFreq = 2.0f;
@@ -28,7 +29,7 @@ struct ShakeScene {
     shake->ShakeDur = 0.21f;
     shake->ShakeAmpli = kAmpli;
     shake->ShakeFreq = kFreq;
-    world.Frame(kFrame);
+    Frames(world, 1);
   }
   bool Raised() const { return noise->amplitudeGain == kAmpli && noise->frequencyGain == kFreq; }
   bool AtRest() const { return noise->amplitudeGain == 0.0f && noise->frequencyGain == 1.0f; }
@@ -37,7 +38,7 @@ struct ShakeScene {
     for (int i = 0; i < limit; ++i) {
       if (requestEveryFrame)
         shake->startShake = true;
-      world.Frame(kFrame);
+      Frames(world, 1);
       if (AtRest())
         return i;
       EXPECT_TRUE(Raised()) << "frame " << i + 1;
@@ -57,7 +58,7 @@ TEST(CameraShake, RegistersOnItsFirstFrameAndDropsEarlierRequests) {
   shake->ShakeAmpli = kAmpli;
   shake->startShake = true;
   EXPECT_EQ(CameraShake::cameraShake.Get(), nullptr);
-  world.Frame(kFrame);
+  Frames(world, 1);
   EXPECT_EQ(CameraShake::cameraShake.Get(), shake);
   EXPECT_FALSE(shake->startShake);
   EXPECT_EQ(noise->amplitudeGain, 0.0f);
@@ -82,11 +83,9 @@ TEST(CameraShake, RequestsDuringAShakeDoNotLengthenIt) {
 TEST(CameraShake, ElapsedTimeStandsStillAtTimeScaleZero) {
   ShakeScene s;
   s.shake->startShake = true;
-  for (int i = 0; i < 5; ++i)
-    s.world.Frame(kFrame);
+  Frames(s.world, 5);
   s.world.SetTimeScale(0);
-  for (int i = 0; i < 300; ++i)
-    s.world.Frame(kFrame);
+  Frames(s.world, 300);
   EXPECT_TRUE(s.Raised());
   EXPECT_TRUE(s.shake->startShake);
   s.world.SetTimeScale(1);
@@ -96,11 +95,10 @@ TEST(CameraShake, ElapsedTimeStandsStillAtTimeScaleZero) {
 TEST(CameraShake, ExplosionShakeUsesItsOwnAmplitudeAndClearsItsOwnFlag) {
   ShakeScene s;
   s.shake->startShakeExplo = true;
-  s.world.Frame(kFrame);
+  Frames(s.world, 1);
   EXPECT_EQ(s.noise->amplitudeGain, kExplo);
   EXPECT_EQ(s.noise->frequencyGain, kFreq);
-  for (int i = 0; i < 13; ++i)
-    s.world.Frame(kFrame);
+  Frames(s.world, 13);
   EXPECT_TRUE(s.AtRest());
   EXPECT_FALSE(s.shake->startShakeExplo);
   EXPECT_FALSE(s.shake->startShake);
@@ -109,8 +107,7 @@ TEST(CameraShake, ExplosionShakeUsesItsOwnAmplitudeAndClearsItsOwnFlag) {
 TEST(CameraShake, WithoutARigRequestsStayPending) {
   ShakeScene s(false);
   s.shake->startShake = true;
-  for (int i = 0; i < 30; ++i)
-    s.world.Frame(kFrame);
+  Frames(s.world, 30);
   EXPECT_TRUE(s.shake->startShake);
   EXPECT_TRUE(s.AtRest());
 }

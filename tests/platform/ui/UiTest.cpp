@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/InputMap.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -15,8 +18,6 @@
 namespace {
 
 using namespace engine;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // Counts what the buttons bound to it report; notes what its frame hook saw.
 class MandosUi : public Component {
@@ -39,14 +40,14 @@ const bool kRegistered = RegisterClass<MandosUi>("MandosUi", [](ClassBuilder<Man
       .Operation("Clic", &MandosUi::Clic);
 });
 
-struct UiScene {
+struct UiScene : caza::prueba::Pasos {
   World world;
   Ui& ui = world.GetService<Ui>();
   GameObject& canvas = world.CreateObject("Canvas");
   GameObject& mandos = world.CreateObject("Mandos");
   MandosUi* counts = mandos.Add<MandosUi>();
 
-  UiScene() { canvas.Add<Canvas>(); }
+  UiScene() : Pasos(world) { canvas.Add<Canvas>(); }
 
   UiButton& Button(const std::string& name, UiAnchor anchor, Vec2 offset, Vec2 size = {200, 200},
                    GameObject* parent = nullptr) {
@@ -63,7 +64,6 @@ struct UiScene {
     j->Place(UiAnchor::BottomLeft, {100, -100}, {400, 400});  // centre (300, 780), radius 200
     return *j;
   }
-  void Frame() { world.Frame(kFrame); }
   Vec2 Centre(const UiElement& e) const { return ui.ScreenRect(e).Centre(); }
 };
 struct UiFixture : ::testing::Test, UiScene {};
@@ -73,7 +73,7 @@ TEST_F(UiFixture, PointerEventsAreHandledAtTheStartOfTheNextFrame) {
   const Vec2 c = Centre(fire);
   ui.PointerDown(7, c.x, c.y);
   EXPECT_EQ(counts->pulsa, 0);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->pulsa, 1);
   // The frame hooks of that same frame already saw the press.
   EXPECT_EQ(counts->pulsaVistoEnFrame, static_cast<int>(world.FrameCount()));
@@ -88,7 +88,7 @@ TEST_F(UiFixture, TwoPointersHoldTheJoystickAndTheFireButtonAtOnce) {
   ui.PointerDown(1, 300, 780);
   ui.PointerMove(1, 400, 780);  // half a push to the right
   ui.PointerDown(2, f.x, f.y);
-  Frame();
+  Frames(1);
   EXPECT_FLOAT_EQ(stick.Horizontal(), 0.5f);
   EXPECT_EQ(counts->pulsa, 1);
 
@@ -96,7 +96,7 @@ TEST_F(UiFixture, TwoPointersHoldTheJoystickAndTheFireButtonAtOnce) {
   // again.
   ui.PointerMove(1, f.x, f.y);
   ui.PointerUp(2, f.x, f.y);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->pulsa, 1);
   EXPECT_EQ(counts->suelta, 1);
   EXPECT_EQ(counts->clic, 1);
@@ -105,7 +105,7 @@ TEST_F(UiFixture, TwoPointersHoldTheJoystickAndTheFireButtonAtOnce) {
   EXPECT_TRUE(stick.Held());
 
   ui.PointerUp(1, f.x, f.y);
-  Frame();
+  Frames(1);
   EXPECT_FALSE(stick.Held());
   EXPECT_EQ(stick.Horizontal(), 0.0f);
   EXPECT_EQ(stick.Vertical(), 0.0f);
@@ -117,10 +117,10 @@ TEST_F(UiFixture, APointerThatSlidesOffStillReleasesButDoesNotClick) {
   const Vec2 c = Centre(fire);
   ui.PointerDown(3, c.x, c.y);
   ui.PointerMove(3, 10, 10);
-  Frame();
+  Frames(1);
   EXPECT_EQ(fire.Look(), UiLook::Normal);
   ui.PointerUp(3, 10, 10);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->pulsa, 1);
   EXPECT_EQ(counts->suelta, 1);
   EXPECT_EQ(counts->clic, 0);
@@ -130,13 +130,13 @@ TEST_F(UiFixture, AHeldButtonThatIsHiddenLetsGo) {
   UiButton& fire = Button("Fuego", UiAnchor::BottomRight, {-50, -50});
   const Vec2 c = Centre(fire);
   ui.PointerDown(3, c.x, c.y);
-  Frame();
+  Frames(1);
   fire.Object().SetActive(false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->suelta, 1);
   EXPECT_FALSE(fire.Held());
   ui.PointerUp(3, c.x, c.y);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->suelta, 1);
   EXPECT_EQ(counts->clic, 0);
 }
@@ -172,9 +172,9 @@ TEST_F(UiFixture, ButtonsThatMustNotReact) {
     c.setUp(f, b);
     f.ui.PointerDown(1, at.x, at.y);
     f.ui.PointerUp(1, at.x, at.y);
-    f.Frame();
+    f.Frames(1);
     EXPECT_TRUE(f.ui.ClickButton("Boton")) << c.what;
-    f.Frame();
+    f.Frames(1);
     EXPECT_EQ(f.counts->pulsa + f.counts->suelta + f.counts->clic, 0) << c.what;
   }
 }
@@ -185,7 +185,7 @@ TEST_F(UiFixture, ADisabledButtonStillCoversWhatLiesBelow) {
   top.SetEnabled(false);
   ui.PointerDown(1, 960, 540);
   ui.PointerUp(1, 960, 540);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->clic, 0);
   EXPECT_FALSE(ui.ClickButton("Nadie"));
 }
@@ -196,7 +196,7 @@ TEST_F(UiFixture, APointerOnAButtonsLabelReachesTheButton) {
   auto* img = label.Add<UiImage>();
   img->Stretch();
   ui.ClickButton(b);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->clic, 1);
 }
 
@@ -243,7 +243,7 @@ TEST_F(UiFixture, AnchoringKeepsCornersAtTwoAspectRatios) {
     EXPECT_TRUE(near(ui.ScreenRect(inPanel), e.inPanel)) << e.screen.x;
 
     // The draw list agrees, in tree order, and a finger on the corner button reaches it.
-    Frame();
+    Frames(1);
     const std::vector<UiDrawItem> items = ui.DrawList();
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].element, &corner);
@@ -252,8 +252,10 @@ TEST_F(UiFixture, AnchoringKeepsCornersAtTwoAspectRatios) {
     const Vec2 c = e.corner.Centre();
     EXPECT_EQ(ui.HitTest(c), &corner);
   }
-  ui.SetScreenSize(0, 500);  // refused
+  caza::prueba::AvisosEsperados avisos;
+  ui.SetScreenSize(0, 500);
   EXPECT_EQ(ui.ScreenSize().x, 1600);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("Ui: screen size 0 x 500 refused"));
 }
 
 TEST_F(UiFixture, JoystickDeadZoneLimitsAndRelease) {
@@ -273,12 +275,12 @@ TEST_F(UiFixture, JoystickDeadZoneLimitsAndRelease) {
   ui.PointerDown(1, 300, 780);
   for (const Push& p : pushes) {
     ui.PointerMove(1, p.to.x, p.to.y);
-    Frame();
+    Frames(1);
     EXPECT_NEAR(stick.Horizontal(), p.h, 1e-5f) << p.to.x << "," << p.to.y;
     EXPECT_NEAR(stick.Vertical(), p.v, 1e-5f) << p.to.x << "," << p.to.y;
   }
   ui.PointerUp(1, 100, 980);
-  Frame();
+  Frames(1);
   EXPECT_EQ(stick.Horizontal(), 0.0f);
   EXPECT_EQ(stick.Vertical(), 0.0f);
   const UiDrawItem thumbAtRest = ui.DrawList().back();
@@ -323,11 +325,11 @@ TEST_F(UiFixture, AFloatingStickStartsWhereTheFingerLands) {
   for (const Caso& c : casos) {
     stick.floating = c.floating;
     ui.PointerDown(1, c.press.x, c.press.y);
-    Frame();
+    Frames(1);
     EXPECT_EQ(stick.Origin(), c.origin) << c.what;
     EXPECT_EQ(stick.Horizontal(), c.floating ? 0.0f : 0.25f) << c.what << ": the landing pushes";
     ui.PointerMove(1, c.move.x, c.move.y);
-    Frame();
+    Frames(1);
     EXPECT_FLOAT_EQ(stick.Horizontal(), c.h) << c.what;
     EXPECT_FLOAT_EQ(stick.Vertical(), c.v) << c.what;
     // Base and thumb are drawn where the stick now sits.
@@ -337,7 +339,7 @@ TEST_F(UiFixture, AFloatingStickStartsWhereTheFingerLands) {
       }
     }
     ui.PointerUp(1, c.move.x, c.move.y);
-    Frame();
+    Frames(1);
     EXPECT_EQ(stick.Origin(), (Vec2{})) << c.what << ": back at rest";
   }
   // The button over the area keeps its presses; the other half is not the stick's.
@@ -346,7 +348,7 @@ TEST_F(UiFixture, AFloatingStickStartsWhereTheFingerLands) {
   ui.PointerDown(1, k.x, k.y);
   ui.PointerUp(1, k.x, k.y);
   ui.PointerDown(2, 1500, 500);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->clic, 1);
   EXPECT_FALSE(stick.Held());
 }
@@ -369,7 +371,7 @@ TEST_F(UiFixture, AJoystickThatCannotBeSeenLetsGoAndTakesNoInput) {
     panel.Add<UiPanel>()->Stretch();
     UiJoystick& stick = f.Stick();
     stick.Object().SetParent(&panel);
-    f.Frame();
+    f.Frames(1);
     stick.SetInput({1, 0});
     c.hide(stick, true);
     EXPECT_EQ(stick.Horizontal(), 0.0f) << c.what;
@@ -401,30 +403,30 @@ TEST_F(UiFixture, KeysActThroughTheirBindings) {
   keys.Input("PruebaF", true);  // key repeat
   keys.Input("PruebaG", true);
   keys.Input("PruebaF", false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->pulsa, 1);
   EXPECT_EQ(counts->suelta, 0) << "G still holds fire";
   keys.Input("PruebaG", false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->suelta, 1);
 
   keys.Input("PruebaC", true);
   keys.Input("PruebaC", false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(counts->pulsa, 2) << "the visible button took the click";
 
   keys.Input("PruebaIzquierda", true);
-  Frame();
+  Frames(1);
   EXPECT_EQ(stick.Horizontal(), -1.0f);
   GameObject& cover = world.CreateObject("Tapa", &canvas);
   cover.Add<UiImage>()->Stretch();
-  Frame();
+  Frames(1);
   EXPECT_EQ(stick.Horizontal(), 0.0f) << "covered: the push lets go";
   cover.SetActive(false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(stick.Horizontal(), -1.0f);
   keys.Input("PruebaIzquierda", false);
-  Frame();
+  Frames(1);
   EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
@@ -445,7 +447,7 @@ TEST_F(UiFixture, TheFocusStepsOverWhatCannotBePressedAndTakesFallingPresses) {
   auto tap = [&](const char* key) {
     keys.Input(key, true);
     keys.Input(key, false);
-    Frame();
+    Frames(1);
   };
 
   tap("PruebaFocoA");
@@ -470,13 +472,13 @@ TEST_F(UiFixture, TheFocusStepsOverWhatCannotBePressedAndTakesFallingPresses) {
   // Covered by a panel: the press moves the focus to what is left instead of clicking blind.
   GameObject& tapa = world.CreateObject("PruebaFocoTapa", &canvas);
   tapa.Add<UiImage>()->Place(UiAnchor::Right, {-200, 0}, {300, 300});
-  Frame();
+  Frames(1);
   tap("PruebaFocoA");
   EXPECT_EQ(keys.Focused(), &uno);
   EXPECT_EQ(counts->clic, 2);
 
   uno.Object().Remove();
-  Frame();
+  Frames(1);
   EXPECT_EQ(keys.Focused(), nullptr) << "gone with its object";
 }
 

@@ -1,4 +1,5 @@
 // Lifecycle, frame order, removal, scene loads and lookups of the world.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/Library.h"
-#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using caza::prueba::kFrame;
 
 std::vector<std::string>& Events() {
   static std::vector<std::string> events;
@@ -77,13 +79,10 @@ class Manager : public Component {
 const bool kManager = RegisterClass<Manager>(
     "PruebaMundoManager", [](ClassBuilder<Manager>& c) { c.Current("actual", &Manager::actual); });
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  WorldTest() : Pasos(world) {}
   void SetUp() override { Events().clear(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kFrame);
-  }
   // Only the events matching `suffix` (".first", ".frame"), in order.
   static std::vector<std::string> Only(const std::string& suffix) {
     std::vector<std::string> out;
@@ -137,7 +136,9 @@ TEST_F(WorldTest, CopyIsCreatedInsideTheCallAndItsFirstFrameSeesFieldsSetAfterwa
   Frames(1);
   EXPECT_EQ(seen, 7);
   EXPECT_EQ(Library::CopiesMade("PruebaMundo.Campo"), 1);
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_EQ(world.Instantiate(nullptr), nullptr);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("Instantiate: no template set"));
 }
 
 // How a component that cannot run yet gets its hooks once it is woken.
@@ -402,9 +403,10 @@ TEST_F(WorldTest, SceneLoadRequestedMidFrameTakesEffectAfterTheFrame) {
   EXPECT_EQ(Events(),
             (Strings{"asks.frame", "after.frame", "asks.remove", "after.remove", "nuevo.create"}));
 
-  const int errors = Log::Count("there is no scene named PruebaMundo.Ninguna");
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_FALSE(world.LoadScene("PruebaMundo.Ninguna"));
-  EXPECT_EQ(Log::Count("there is no scene named PruebaMundo.Ninguna"), errors + 1);
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("LoadScene: there is no scene named PruebaMundo.Ninguna"));
   Frames(1);
   EXPECT_EQ(world.SceneName(), "PruebaMundo.Nueva");
 }
@@ -416,7 +418,10 @@ TEST_F(WorldTest, LoadSceneNowDuringAFrameWaitsForTheFrameToEnd) {
                                        self.GetWorld().LoadSceneNow("PruebaMundo.Destino");
                                      }});
   world.CreateObject("b").Add<Probe>("b", Probe::Steps{.frame = [&](Probe&) { laterRan = true; }});
+  caza::prueba::AvisosEsperados avisos;
   Frames(1);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
+                                   "LoadSceneNow during a frame: PruebaMundo.Destino loads after it"));
   EXPECT_TRUE(laterRan);
   EXPECT_EQ(world.SceneName(), "PruebaMundo.Destino");
   EXPECT_NE(world.Find("Destino"), nullptr);

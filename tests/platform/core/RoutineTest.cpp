@@ -1,4 +1,5 @@
 // Timed routines: waits in scaled time, the first step inside the start call, and stopping.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/Library.h"
-#include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using ::testing::ElementsAre;
 
 std::vector<std::string>& Events() {
   static std::vector<std::string> events;
@@ -105,13 +107,10 @@ class Waiter : public Component {
   std::string label_;
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  RoutineTest() : Pasos(world) {}
   void SetUp() override { Events().clear(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kFrame);
-  }
   Waiter& Make(const std::string& name = "o") {
     return *world.CreateObject(name).Add<Waiter>(name);
   }
@@ -292,11 +291,11 @@ TEST_F(RoutineTest, RoutineOnAnInactiveObjectEndsAtItsFirstWait) {
   GameObject& o = world.CreateObject("o");
   o.SetActive(false);
   Waiter* w = o.Add<Waiter>();
-  const int warnings = Log::Count("inactive");
+  caza::prueba::AvisosEsperados avisos;
   w->WaitFor(0.1);
   EXPECT_EQ(w->steps, 1);
   EXPECT_FALSE(w->HasRoutines());
-  EXPECT_EQ(Log::Count("inactive"), warnings + 1);
+  EXPECT_THAT(avisos.Lineas(), ElementsAre("a routine of o stops: its object is inactive"));
   o.SetActive(true);
   Frames(10);
   EXPECT_FALSE(w->done);
@@ -317,11 +316,11 @@ TEST_F(RoutineTest, RemovedObjectsRoutinesNeverResume) {
 
 TEST_F(RoutineTest, RoutineThatThrowsEndsWithALogLine) {
   Waiter& w = Make();
-  const int before = Log::Count("a routine ended with an exception");
+  caza::prueba::AvisosEsperados avisos;
   w.Throws();
   EXPECT_EQ(w.steps, 1);
   EXPECT_FALSE(w.HasRoutines());
-  EXPECT_EQ(Log::Count("a routine ended with an exception"), before + 1);
+  EXPECT_THAT(avisos.Lineas(), ElementsAre("a routine ended with an exception"));
   Frames(2);
 }
 

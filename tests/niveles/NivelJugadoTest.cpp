@@ -21,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "progress/Escenas.h"
 #include "progress/SaveFormat.h"
-#include "scenes/NivelRealTestKit.h"
+#include "niveles/NivelRealTestKit.h"
 
 namespace combate_test {
 namespace {

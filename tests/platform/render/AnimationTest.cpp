@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
@@ -10,8 +13,6 @@
 namespace {
 
 using namespace engine;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // Counts the operations animation events call on it.
 class EventosAnim : public Component {
@@ -43,17 +44,13 @@ std::shared_ptr<AnimatorController> Cuchillo() {
   return c;
 }
 
-struct Knife {
+struct Knife : caza::prueba::Pasos {
   World world;
   GameObject& object = world.CreateObject("Cuchillo");
   Sprite* sprite = object.Add<Sprite>();
   Animator* animator = object.Add<Animator>();
   EventosAnim* events = object.Add<EventosAnim>();
-  Knife() { animator->SetController(Cuchillo()); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kFrame);
-  }
+  Knife() : Pasos(world) { animator->SetController(Cuchillo()); }
 };
 
 TEST(Animation, EventsFireOnceAtTheirClipTimesAndFramesDriveTheSprite) {
@@ -162,8 +159,7 @@ TEST(Animation, LoopingClipFiresItsEventOncePerPass) {
   auto c = std::make_shared<AnimatorController>();
   c->Clip({"Gira", {{"wheel/a", 0.25f}, {"wheel/b", 0.25f}}, true, {{0.25f, "Golpe"}}});
   o.Add<Animator>()->SetController(c);
-  for (int i = 0; i < 78; ++i)
-    world.Frame(kFrame);  // 1.3 s: passes at 0.25, 0.75 and 1.25
+  caza::prueba::Frames(world, 78);  // 1.3 s: passes at 0.25, 0.75 and 1.25
   EXPECT_EQ(events->golpes, 3);
 }
 
@@ -178,17 +174,21 @@ TEST(Animation, BoolParametersAndUnknownNames) {
       .Transition({"Camina", "Quieto", {{"Walk", false}}});
   a->SetController(c);
   a->SetBool("Walk", true);
-  world.Frame(kFrame);
+  caza::prueba::Frames(world, 1);
   EXPECT_EQ(a->StateName(), "Camina");
   EXPECT_TRUE(a->GetBool("Walk"));
   a->SetBool("Walk", false);
-  world.Frame(kFrame);
+  caza::prueba::Frames(world, 1);
   EXPECT_EQ(a->StateName(), "Quieto");
 
   // Unknown names and wrong kinds change nothing.
+  caza::prueba::AvisosEsperados avisos;
   a->SetBool("Corre", true);
   a->SetTrigger("Walk");
   a->SetBool("Death", true);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("Animator on Enemigo has no parameter Corre",
+                                                      "Animator on Enemigo: Walk is a bool, not a trigger",
+                                                      "Animator on Enemigo: Death is a trigger, not a bool"));
   EXPECT_FALSE(a->HasParameter("Corre"));
   EXPECT_FALSE(a->GetBool("Walk"));
   EXPECT_EQ(a->TriggerCount("Death"), 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Pasos.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 
@@ -52,10 +53,10 @@ class Hook : public Component {
   }
 };
 
-/// A world with 0 gravity and the default layer table.
-class PhysicsTest : public ::testing::Test {
+/// A world with 0 gravity and the default layer table, run a physics step a frame.
+class PhysicsTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
-  PhysicsTest() {
+  PhysicsTest() : Pasos(world, kStep) {
     PhysicsLayers::Reset();
     physics.SetGravity({0, 0});
   }
@@ -74,10 +75,7 @@ class PhysicsTest : public ::testing::Test {
     return o;
   }
   ContactLog& Watch(GameObject& o) { return *o.Add<ContactLog>(log); }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kStep);
-  }
+  void Steps(int n) { Frames(n); }
   /// Takes the log, leaving it empty.
   std::vector<std::string> Take() {
     std::vector<std::string> out;

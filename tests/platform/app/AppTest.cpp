@@ -1,11 +1,12 @@
 // The headless run of the command line: --show is honoured without a window.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Avisos.h"
 #include "ProcesoNuevo.h"
 #include "platform/app/App.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ TEST_F(AppTest, HeadlessShowOpensTheNamedPanelOrSaysThereIsNone) {
   ASSERT_NE(world_->FindAny("PanelAjustes"), nullptr);
   EXPECT_TRUE(world_->FindAny("PanelAjustes")->ActiveSelf());
 
-  Log::Clear();
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_EQ(RunHeadless(*world_, 2, "Nada"), 0);
-  EXPECT_EQ(Log::Count("--show: no object named Nada"), 1);
+  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("--show: no object named Nada"));
 }
 
 }  // namespace

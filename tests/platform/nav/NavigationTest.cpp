@@ -1,12 +1,14 @@
 // The walkable grid, the shared plans and the path agent moving a body around walls.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "ProcesoNuevo.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/PathAgent.h"
@@ -38,14 +40,17 @@ const std::vector<std::string> kMuro = {
 };
 
 TEST(WalkableGridTest, BadSizesGiveAnEmptyGridAndALogLine) {
-  engine::Log::Clear();
+  caza::prueba::AvisosEsperados avisos;
   const WalkableGrid corta(3, 3, 1, {}, std::vector<bool>(8, true));
   const WalkableGrid sinCelda(3, 3, 0, {}, std::vector<bool>(9, true));
   EXPECT_TRUE(corta.Empty());
   EXPECT_TRUE(sinCelda.Empty());
   EXPECT_FALSE(corta.Walkable({0, 0}));
   EXPECT_FALSE(corta.Clear({0.5f, 0.5f}, {1.5f, 0.5f}));
-  EXPECT_EQ(engine::Log::Count("WalkableGrid"), 2);
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre(
+                  "WalkableGrid: 3x3 cells of 1.000000 with 8 flags; the grid is left empty",
+                  "WalkableGrid: 3x3 cells of 0.000000 with 9 flags; the grid is left empty"));
 }
 
 TEST(WalkableGridTest, StraightReachStopsAtWallsCornersAndTheEdge) {
@@ -115,8 +120,9 @@ TEST(NavigationTest, AGridChangeDropsItsPlans) {
 }
 
 // Agents with bodies in a world with the same walls as colliders.
-class AgenteTest : public ::testing::Test {
+class AgenteTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
+  AgenteTest() : Pasos(world) {}
   void SetUp() override {
     caza::prueba::ReiniciarProceso();
     Levantar(kMuro);
@@ -159,10 +165,6 @@ class AgenteTest : public ::testing::Test {
     });
     return *a;
   }
-  void Segundos(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i)
-      world->Frame(1.0 / 60);
-  }
   float Distancia(const engine::PathAgent& a) {
     return (a.Object().Position().XY() - a.target->Position().XY()).Length();
   }
@@ -175,7 +177,7 @@ class AgenteTest : public ::testing::Test {
 TEST_F(AgenteTest, ReachesTheTargetAroundTheWallStayingOnWalkableCells) {
   engine::PathAgent& a = Agente({1.5f, 1.5f});
   for (int i = 0; i < 8 * 60 && Distancia(a) > 0.5f; ++i) {
-    world->Frame(1.0 / 60);
+    Frames(1);
     const auto c = grid->CellAt(a.Object().Position().XY());
     ASSERT_TRUE(c && grid->Walkable(*c)) << "frame " << i;
   }
@@ -184,13 +186,13 @@ TEST_F(AgenteTest, ReachesTheTargetAroundTheWallStayingOnWalkableCells) {
 
 TEST_F(AgenteTest, OffOrAtSpeedZeroItStandsStillAndOffItPlansNothing) {
   engine::PathAgent& a = Agente({1.5f, 1.5f});
-  Segundos(0.5);
+  Esperar(0.5);
   a.SetEnabled(false);
   const engine::Navigation& nav = world->GetService<engine::Navigation>();
   const uint64_t busquedas = nav.Stats().searches;
   const Vec2 donde = a.Object().Position().XY();
   objetivo->SetPosition(Vec2{8.5f, 6.5f});  // another cell: an agent that is on would re-plan
-  Segundos(1);
+  Esperar(1);
   EXPECT_EQ(a.DesiredVelocity(), (Vec2{}));
   EXPECT_EQ(a.Object().Get<engine::Rigidbody2D>()->Velocity(), (Vec2{}));
   EXPECT_LT((a.Object().Position().XY() - donde).Length(), 1e-3f);
@@ -198,22 +200,22 @@ TEST_F(AgenteTest, OffOrAtSpeedZeroItStandsStillAndOffItPlansNothing) {
 
   a.SetEnabled(true);
   a.maxSpeed = 0;
-  Segundos(0.5);
+  Esperar(0.5);
   EXPECT_EQ(a.DesiredVelocity(), (Vec2{}));
   EXPECT_LT((a.Object().Position().XY() - donde).Length(), 1e-3f);
 }
 
 TEST_F(AgenteTest, ATargetOffTheMapLeavesItStillUntilItComesBack) {
   engine::PathAgent& a = Agente({1.5f, 1.5f});
-  Segundos(0.5);
+  Esperar(0.5);
   objetivo->SetPosition(Vec2{500, -300});
-  Segundos(0.2);
+  Esperar(0.2);
   const Vec2 donde = a.Object().Position().XY();
-  Segundos(1);
+  Esperar(1);
   EXPECT_EQ(a.DesiredVelocity(), (Vec2{}));
   EXPECT_LT((a.Object().Position().XY() - donde).Length(), 1e-3f);
   objetivo->SetPosition(Vec2{8.5f, 1.5f});
-  Segundos(8);
+  Esperar(8);
   EXPECT_LT(Distancia(a), 0.5f);
 }
 
@@ -221,7 +223,7 @@ TEST_F(AgenteTest, ACrowdChasingOneTargetSharesOnePlanAndDoesNotPileUp) {
   std::vector<engine::PathAgent*> grupo;
   for (int i = 0; i < 6; ++i)
     grupo.push_back(&Agente({0.5f + static_cast<float>(i % 3), 0.5f + static_cast<float>(i / 3)}));
-  Segundos(10);
+  Esperar(10);
   EXPECT_EQ(world->GetService<engine::Navigation>().Stats().plansMade, 1u)
       << "the target never left its cell";
   for (size_t i = 0; i < grupo.size(); ++i) {
@@ -242,7 +244,7 @@ TEST_F(AgenteTest, TwoMeetingHeadOnInANarrowCorridorPassEachOther) {
   otroLado.SetPosition(Vec2{1.5f, 1.5f});
   engine::PathAgent& a = Agente({1.5f, 1.5f});
   engine::PathAgent& b = Agente({12.5f, 1.5f}, &otroLado);
-  Segundos(10);
+  Esperar(10);
   EXPECT_LT(Distancia(a), 0.5f);
   EXPECT_LT(Distancia(b), 0.5f);
 }

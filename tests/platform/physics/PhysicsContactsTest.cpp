@@ -53,9 +53,9 @@ TEST_P(ContactCutTest, EndsInTheSameFrameAtTimeScaleZero) {
       GetParam().cut(computer, player);
     done = true;
   };
-  world.Frame(1.0 / 60);
+  caza::prueba::Frames(world, 1);
   EXPECT_THAT(Take(), UnorderedElementsAre("Computer-Player", "Player-Computer"));
-  world.Frame(1.0 / 60);
+  caza::prueba::Frames(world, 1);
   EXPECT_THAT(Take(), IsEmpty());
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -62,7 +64,7 @@ TEST(TransformTest, SetParentKeepsTheWorldPlacement) {
     EXPECT_NEAR(child.Rotation(), 10, kTolerance);
     grand.Remove();
     child.Remove();
-    world.Frame(1.0 / 60);
+    caza::prueba::Frames(world, 1);
   }
 }
 
@@ -101,11 +103,13 @@ TEST(TransformTest, ParentingRefusesACycle) {
   GameObject& a = world.CreateObject("a");
   GameObject& b = world.CreateObject("b", &a);
   b.SetParent(&a);
+  caza::prueba::AvisosEsperados avisos;
   a.SetParent(&b);
   EXPECT_EQ(a.Parent(), nullptr);
   a.SetParent(&a);
   EXPECT_EQ(a.Parent(), nullptr);
   EXPECT_EQ(a.Children().size(), 1u);
+  EXPECT_EQ(avisos.Contar("SetParent: a cannot become a child of its own child"), 2);
 }
 
 TEST(TransformTest, MovingUnderAnInactiveParentDeactivatesAndBack) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
 #include "platform/app/Platform.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -57,24 +58,22 @@ TEST_F(PlatformTest, OnlyWebAddressesReachTheBrowser) {
     EXPECT_TRUE(Platform::OpenUrl(url)) << url;
   EXPECT_EQ(opened, accepted);
 
-  const int refusedBefore = Log::Count("OpenUrl: refused");
+  caza::prueba::AvisosEsperados avisos;
   for (const std::string& url : refused)
     EXPECT_FALSE(Platform::OpenUrl(url)) << url;
   EXPECT_EQ(opened.size(), accepted.size());
-  EXPECT_EQ(Log::Count("OpenUrl: refused") - refusedBefore, static_cast<int>(refused.size()));
+  EXPECT_EQ(avisos.Contar("OpenUrl: refused"), static_cast<int>(refused.size()));
+  EXPECT_EQ(avisos.Lineas().size(), refused.size());
   // A refused address cannot break the log into forged lines.
-  for (const std::string& line : Log::Lines()) {
-    if (line.find("OpenUrl: refused") != std::string::npos) {
-      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-    }
-  }
+  for (const std::string& line : avisos.Lineas())
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 TEST_F(PlatformTest, BrowserThatCannotStartIsReported) {
   openerWorks = false;
-  const int before = Log::Count("could not be started");
+  caza::prueba::AvisosEsperados avisos;
   EXPECT_FALSE(Platform::OpenUrl(Settings::Get().privacyPolicyUrl));
-  EXPECT_EQ(Log::Count("could not be started"), before + 1);
+  EXPECT_EQ(avisos.Contar("could not be started"), 1);
 }
 
 TEST_F(PlatformTest, HeadlessOpenerWritesTheAddressToTheLog) {

@@ -1,11 +1,14 @@
 // The simulated advertising services: results arrive after their delay, at the start of a frame,
 // before any component runs in it; switches make them fail or end a view skipped.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Avisos.h"
+#include "Pasos.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdsInterstitialService.h"
 #include "platform/ads/AdsPlacementService.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr double kFrame = 0.1;  // seconds; 0.5 s of delay is five frames
 using Strings = std::vector<std::string>;
+using ::testing::ElementsAre;
 
 // Writes every callback and every frame hook as "what@frame" into one shared record.
 class AdProbe : public Component,
@@ -57,12 +61,9 @@ class AdProbe : public Component,
   Strings& record_;
 };
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public ::testing::Test, public caza::prueba::Pasos {
  protected:
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      world.Frame(kFrame);
-  }
+  AdsTest() : Pasos(world, kFrame) {}
   // The record without the frame hooks.
   Strings Callbacks() const {
     Strings out;
@@ -219,10 +220,13 @@ TEST_F(AdsTest, InterstitialLoadsAfterItsDelayAndShowsOnce) {
   EXPECT_FALSE(ad->IsLoaded());
   EXPECT_EQ(first.Shows("cazaplacas-interstitial-0001"), 1);
 
+  caza::prueba::AvisosEsperados avisos;
   first.failLoads = true;
   ad->Load({});
   Frames(6);
   EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_THAT(avisos.Lineas(),
+              ElementsAre("interstitial 'cazaplacas-interstitial-0001': no advert to load"));
 
   first.failLoads = false;
   first.failShows = true;
@@ -232,6 +236,7 @@ TEST_F(AdsTest, InterstitialLoadsAfterItsDelayAndShowsOnce) {
   ad->Show();
   EXPECT_FALSE(ad->IsLoaded());
   EXPECT_EQ(first.Shows("cazaplacas-interstitial-0001"), 1);
+  EXPECT_EQ(avisos.Contar("interstitial cazaplacas-interstitial-0001: the show failed"), 1);
 }
 
 TEST_F(AdsTest, InterstitialDroppedBeforeItLoadedIsForgotten) {
@@ -268,7 +273,7 @@ TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
   reloj += 0.5;
   world.Frame(0);
   EXPECT_FALSE(card.Showing());
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_EQ(Callbacks(),
             (Strings{"start Rewarded_Android@10", "complete Rewarded_Android COMPLETED@16"}));
   EXPECT_EQ(record.back(), "frame@16");  // the game runs again
@@ -276,13 +281,13 @@ TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
   record.clear();
   ads.Show("Interstitial_Android", *probe);
   reloj += 0.5;
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_FALSE(card.Close());  // its delay is not over
   reloj += 10;
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_TRUE(card.Showing());  // an interstitial waits for its close
   EXPECT_TRUE(card.Close());
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_EQ(Callbacks(), (Strings{"start Interstitial_Android@17",
                                   "complete Interstitial_Android COMPLETED@19"}));
 
@@ -291,9 +296,9 @@ TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
   reloj += 1;
   Frames(6);
   ads.Show("Rewarded_Android", *probe);
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_TRUE(card.Close());
-  world.Frame(kFrame);
+  Frames(1);
   EXPECT_EQ(Callbacks().back(), "complete Rewarded_Android SKIPPED@27");
   AdCard::SetClock(nullptr);
 }
