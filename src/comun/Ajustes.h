@@ -16,7 +16,9 @@ struct AjustesDelJuego {
   std::string_view idJuegoIos;
   bool anunciosDePrueba;            ///< the placement service shows test adverts only
   std::string_view iconoDeVentana;  ///< the art shown as the window's icon
-  /// The narrowest window every screen still fits (a portrait phone's shape).
+  /// The smallest screen the layouts fit: 180 pixels high draws the interface's art at one
+  /// screen pixel to the pixel, and the canvas is never narrower than 4:3. Any shape above it,
+  /// portrait included, is taken as given.
   int anchoMinimoVentana, altoMinimoVentana;
 };
 
@@ -29,8 +31,8 @@ inline constexpr AjustesDelJuego kAjustes{
     .idJuegoIos = "4410002",
     .anunciosDePrueba = true,
     .iconoDeVentana = "window_icon",
-    .anchoMinimoVentana = 500,
-    .altoMinimoVentana = 720,
+    .anchoMinimoVentana = 240,
+    .altoMinimoVentana = 180,
 };
 
 /// The physics layers, by index from 0.

@@ -28,6 +28,9 @@ constexpr Entrada kEntradas[] = {
     {"joystickFlotante", &Preferencias::joystickFlotante, nullptr},
     {"volumenMusica", nullptr, &Preferencias::volumenMusica},
     {"volumenEfectos", nullptr, &Preferencias::volumenEfectos},
+    {"pistaMoverVista", &Preferencias::pistaMoverVista, nullptr},
+    {"pistaDispararVista", &Preferencias::pistaDispararVista, nullptr},
+    {"pistaHackearVista", &Preferencias::pistaHackearVista, nullptr},
 };
 
 std::optional<int32_t> Numero(std::string_view texto, int32_t maximo) {

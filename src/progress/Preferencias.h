@@ -1,6 +1,6 @@
 #pragma once
-// The player's preferences: the left-handed layout, the floating joystick and the music and
-// effects volumes. They live in a small text file of their own beside the saves, never in the
+// The player's preferences: the left-handed layout, the floating joystick, the music and
+// effects volumes, and which of the first level's hints the player has seen. They live in a small text file of their own beside the saves, never in the
 // three save files, and hold nothing the game's rules depend on (the mute stays unsaved).
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,10 @@ struct Preferencias {
   bool joystickFlotante = false;  ///< the joystick starts where the thumb lands
   int32_t volumenMusica = kVolumenMaximo;
   int32_t volumenEfectos = kVolumenMaximo;
+  // The first level's hints already shown, so none is shown twice.
+  bool pistaMoverVista = false;
+  bool pistaDispararVista = false;
+  bool pistaHackearVista = false;
 
   friend bool operator==(const Preferencias&, const Preferencias&) = default;
 };

@@ -84,6 +84,7 @@ constexpr Sonido kMoneda{"SonidoMonedaMiniJuego", "coin"};
 // and however often, the motherboard and the scene change happen once.
 engine::GameObject& CrearPanel(Lienzo& l, engine::GameObject& contador, const Panel& p) {
   engine::GameObject& panel = PanelModal(l, p.objeto);
+  panel.Get<engine::UiPanel>()->firstFocus = p.botonNivel;
   engine::GameObject& ventana = Marco(l, panel, p.ventana, kSitios.ventana).Object();
   Texto(l, ventana, p.titulo, p.texto, kSitios.titulo, kLetras.titulo);
   if (p.placaMadre) {

@@ -20,6 +20,7 @@
 #include "scenes/CombateNivel.h"
 #include "scenes/Instalar.h"
 #include "ui/ads/AnunciosParts.h"
+#include "ui/hud/Orientacion.h"
 #include "ui/hud/PantallaComputador.h"
 #include "ui/menu/PanelAjustes.h"
 
@@ -66,6 +67,7 @@ void Pausa(Lienzo& l) {
   AlCanvas(l, pausar, "JuegoPausado");
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
+  panel.Get<engine::UiPanel>()->firstFocus = "BotonReanudar";
   AlPanel(pausar, panel, true);
   engine::GameObject& ventana = Marco(l, panel, "VentanaPausa", kSitios.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
@@ -142,6 +144,8 @@ void BuildNivel(engine::World& world, std::string_view nivel) {
   CrearElementosDeProgreso(l, {.monedas = true});
   // The player spawner moves the player onto a start point on its first frame.
   Jugador jugador = CrearCombate(l, {});
+  CrearPistas(l);
+  CrearIndicadores(l);
   Pausa(l);
   // Over the pause button: while the screen is open, the game stays paused under it.
   CrearPantallaComputador(l);

@@ -56,6 +56,9 @@ void AjustesScript::Describe(engine::ClassBuilder<AjustesScript>& c) {
       .Field("JoystickFlotante", &AjustesScript::JoystickFlotante)
       .Field("VolumenMusica", &AjustesScript::VolumenMusica)
       .Field("VolumenEfectos", &AjustesScript::VolumenEfectos)
+      .Field("PistaMoverVista", &AjustesScript::PistaMoverVista)
+      .Field("PistaDispararVista", &AjustesScript::PistaDispararVista)
+      .Field("PistaHackearVista", &AjustesScript::PistaHackearVista)
       .Field("TextoManoIzquierda", &AjustesScript::TextoManoIzquierda)
       .Field("TextoJoystickFlotante", &AjustesScript::TextoJoystickFlotante)
       .Field("TextoMusica", &AjustesScript::TextoMusica)
@@ -72,7 +75,17 @@ Preferencias AjustesScript::Actuales() {
   return {.manoIzquierda = ManoIzquierda,
           .joystickFlotante = JoystickFlotante,
           .volumenMusica = VolumenMusica,
-          .volumenEfectos = VolumenEfectos};
+          .volumenEfectos = VolumenEfectos,
+          .pistaMoverVista = PistaMoverVista,
+          .pistaDispararVista = PistaDispararVista,
+          .pistaHackearVista = PistaHackearVista};
+}
+
+void AjustesScript::MarcarVista(bool& vista) {
+  if (vista)
+    return;
+  vista = true;
+  GuardarPreferencias(Actuales());
 }
 
 void AjustesScript::OnCreate() {
@@ -86,6 +99,9 @@ void AjustesScript::OnCreate() {
   JoystickFlotante = p.joystickFlotante;
   VolumenMusica = p.volumenMusica;
   VolumenEfectos = p.volumenEfectos;
+  PistaMoverVista = p.pistaMoverVista;
+  PistaDispararVista = p.pistaDispararVista;
+  PistaHackearVista = p.pistaHackearVista;
 }
 
 void AjustesScript::OnFirstFrame() {

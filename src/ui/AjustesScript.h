@@ -27,6 +27,9 @@ class AjustesScript : public engine::Component {
   static inline bool JoystickFlotante = false;
   static inline int32_t VolumenMusica = Preferencias::kVolumenMaximo;
   static inline int32_t VolumenEfectos = Preferencias::kVolumenMaximo;
+  static inline bool PistaMoverVista = false;
+  static inline bool PistaDispararVista = false;
+  static inline bool PistaHackearVista = false;
 
   // The settings panel's labels (scene data; missing in a scene without the panel).
   engine::Handle<engine::UiText> TextoManoIzquierda;
@@ -36,6 +39,8 @@ class AjustesScript : public engine::Component {
 
   /// The preferences in use.
   static Preferencias Actuales();
+  /// Sets `vista`, one of the hint flags above, and saves the file when it was not set.
+  static void MarcarVista(bool& vista);
 
   void CambiarManoIzquierda();
   void CambiarJoystickFlotante();

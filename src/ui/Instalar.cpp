@@ -9,8 +9,10 @@
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
 #include "ui/IndicadorSonido.h"
+#include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
+#include "ui/PistasNivel.h"
 
 namespace caza {
 
@@ -30,6 +32,8 @@ void InstalarUi() {
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
+  engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
+  engine::RegisterClass<IndicadoresDeBorde>("IndicadoresDeBorde", IndicadoresDeBorde::Describe);
 }
 
 }  // namespace caza

@@ -73,7 +73,11 @@ class AnunciosTest : public prueba::PruebaConDatos {
   // the next scene is there.
   std::string Salir(bool alMenu) {
     const engine::Handle<GameManager> antes = GameManager::gameManager;
-    if (alMenu) {
+    const engine::GameObject* gameOver = world_->Find("PanelGameOver");
+    if (alMenu && gameOver) {
+      // Fallen meanwhile: the game-over panel covers the pause button.
+      Pulsar("BotonVolverAlMenu");
+    } else if (alMenu) {
       Pulsar("BotonPausa");
       Pulsar("BotonMenu");
     } else {

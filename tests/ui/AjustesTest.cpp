@@ -91,10 +91,19 @@ class AjustesTest : public prueba::PruebaConDatos {
 };
 
 TEST_F(AjustesTest, TheFileRoundTripsAndMissingNamesKeepTheirDefaults) {
-  const Preferencias p{
-      .manoIzquierda = true, .joystickFlotante = true, .volumenMusica = 0, .volumenEfectos = 7};
+  const Preferencias p{.manoIzquierda = true,
+                       .joystickFlotante = true,
+                       .volumenMusica = 0,
+                       .volumenEfectos = 7,
+                       .pistaDispararVista = true};
   std::string motivo;
   EXPECT_EQ(LeerPreferencias(EscribirPreferencias(p), motivo), p);
+  // A file from before the hints were kept: its settings hold and no hint counts as seen.
+  const auto sinPistas = LeerPreferencias(
+      "manoIzquierda 0\njoystickFlotante 1\nvolumenMusica 4\nvolumenEfectos 9\n", motivo);
+  ASSERT_TRUE(sinPistas.has_value()) << motivo;
+  EXPECT_EQ(*sinPistas, (Preferencias{.joystickFlotante = true, .volumenMusica = 4,
+                                      .volumenEfectos = 9}));
   // An older file without the volumes, with comments, blank lines, Windows line ends and a
   // name a later version added.
   const auto viejo = LeerPreferencias("# a\r\n\r\nmanoIzquierda 1\r\nbrillo 3\n", motivo);

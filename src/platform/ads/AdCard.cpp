@@ -34,20 +34,20 @@ struct Disposicion {
   Pieza badge, badgeText, body, bodyText, note, countdown, close, closeText;
 };
 constexpr Color kBackdrop{0.02f, 0.02f, 0.04f, 0.96f};
+// The font draws its ink in a dark outline, so every label is light ink on a darker plate.
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kInk{0.08f, 0.08f, 0.1f, 1};
 constexpr Disposicion kCard{
     .badge = {.name = "AdCardBadge",
               .anchor = UiAnchor::TopLeft,
               .offset = {40, 40},
               .size = {300, 100},
-              .color = {0.98f, 0.80f, 0.18f, 1},
+              .color = {0.78f, 0.46f, 0.06f, 1},
               .fontSize = 0},
     .badgeText = {.name = "AdCardBadgeText",
                   .anchor = UiAnchor::Centre,
                   .offset = {},
                   .size = {300, 100},
-                  .color = kInk,
+                  .color = kWhite,
                   .fontSize = 56},
     .body = {.name = "AdCardBody",
              .anchor = UiAnchor::Centre,
@@ -77,13 +77,13 @@ constexpr Disposicion kCard{
               .anchor = UiAnchor::TopRight,
               .offset = {-40, 40},
               .size = {300, 100},
-              .color = {0.92f, 0.92f, 0.94f, 1},
+              .color = {0.30f, 0.33f, 0.40f, 1},
               .fontSize = 0},
     .closeText = {.name = "AdCardCloseText",
                   .anchor = UiAnchor::Centre,
                   .offset = {},
                   .size = {300, 100},
-                  .color = kInk,
+                  .color = kWhite,
                   .fontSize = 52},
 };
 
@@ -218,8 +218,12 @@ void AdCard::Build() {
 void AdCard::Refresh() {
   const bool closable = CanClose();
   const bool counting = SecondsLeft() > kTimeSlack;
-  if (note_)
+  // An interstitial's note says why it cannot be closed yet; once it can, the note has no more
+  // to say.
+  if (note_) {
+    note_->Object().SetActive(kind_ == AdKind::Rewarded || !closable);
     note_->text = kind_ == AdKind::Rewarded ? look.rewardedNote : look.interstitialNote;
+  }
   if (countdown_) {
     countdown_->Object().SetActive(counting);
     countdown_->text = std::to_string(static_cast<long>(std::ceil(SecondsLeft() - kTimeSlack))) +

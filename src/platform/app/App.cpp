@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/scenario/Scenario.h"
 #include "platform/storage/DataDirLock.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -70,7 +72,8 @@ void PrintHelp() {
       "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
       "  --scene-shots DIR   save a PNG of each scene a second after it opens into DIR\n"
       "                      (with --headless drawn off screen)\n"
-      "  --window-size WxH   the window's first size in pixels (default 1280x720)\n"
+      "  --window-size WxH   the window's first size in pixels (default 1280x720); with\n"
+      "                      --headless the shape of the screen the scenes lay out on\n"
       "  --show OBJECT       activate the scene object OBJECT after the first frame\n"
       "  --verbose           print every debug log line\n",
       Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
@@ -207,6 +210,7 @@ int RunApp(int argc, char** argv) {
           !ParseNumber(v.substr(x + 1), opt.windowHeight) || opt.windowWidth < 1 ||
           opt.windowHeight < 1)
         return Fail("--window-size needs WIDTHxHEIGHT, both 1 or more");
+      opt.windowSizeGiven = true;
     } else if (a == "--show") {
       if (!value(v) || v.empty())
         return Fail("--show needs an object name");
@@ -270,7 +274,23 @@ int RunApp(int argc, char** argv) {
       break;
   }
 
+  // Any shape is taken as given; only below the smallest screen the layouts fit is it enlarged.
+  const Settings& settings = Settings::Get();
+  if (opt.windowWidth < settings.minimumWindowWidth ||
+      opt.windowHeight < settings.minimumWindowHeight) {
+    const int w = std::max(opt.windowWidth, settings.minimumWindowWidth);
+    const int h = std::max(opt.windowHeight, settings.minimumWindowHeight);
+    LogWarn("window size ", opt.windowWidth, "x", opt.windowHeight,
+            " is below the smallest the game fits, ", settings.minimumWindowWidth, "x",
+            settings.minimumWindowHeight, "; using ", w, "x", h);
+    opt.windowWidth = w;
+    opt.windowHeight = h;
+  }
+
   World world;
+  if (opt.headless && opt.windowSizeGiven)
+    world.GetService<Ui>().SetScreenSize(static_cast<float>(opt.windowWidth),
+                                         static_cast<float>(opt.windowHeight));
   if (!opt.script.empty())
     return Scenario::RunFile(opt.script, world);
   if (!Library::HasScene(opt.scene))

@@ -21,6 +21,8 @@ struct AppOptions {
   /// drawn off screen at fixed steps, as fast as the machine allows).
   std::string sceneShots;
   int windowWidth = 1280, windowHeight = 720;  ///< The window's first size, pixels.
+  /// --window-size was given: headless, the screen the scene lays out on takes that shape.
+  bool windowSizeGiven = false;
   std::string show;  ///< Scene object activated after the first frame (panels for screenshots).
 };
 

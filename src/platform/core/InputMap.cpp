@@ -15,6 +15,10 @@ std::map<std::string, std::string, std::less<>>& Keys() {
   static std::map<std::string, std::string, std::less<>> keys;
   return keys;
 }
+std::map<std::string, float, std::less<>>& ConfirmKeys() {
+  static std::map<std::string, float, std::less<>> keys;
+  return keys;
+}
 }  // namespace
 
 void InputMap::Bind(const std::string& action, const std::vector<std::string>& buttons) {
@@ -37,8 +41,8 @@ void InputMap::BindOperation(const std::string& action, const std::string& class
   a.operation = operation;
 }
 
-void InputMap::BindFocusPress(const std::string& action) {
-  Actions()[action].pressesFocus = true;
+void InputMap::BindConfirm(const std::string& key, float afterSeconds) {
+  ConfirmKeys().insert_or_assign(key, afterSeconds);
 }
 
 void InputMap::BindKey(const std::string& key, const std::string& action) {
@@ -63,6 +67,11 @@ const InputAction* InputMap::Find(std::string_view action) {
 std::string_view InputMap::ActionOf(std::string_view key) {
   auto it = Keys().find(key);
   return it == Keys().end() ? std::string_view{} : std::string_view(it->second);
+}
+
+std::optional<float> InputMap::ConfirmWait(std::string_view key) {
+  auto it = ConfirmKeys().find(key);
+  return it == ConfirmKeys().end() ? std::nullopt : std::optional<float>(it->second);
 }
 
 }  // namespace engine

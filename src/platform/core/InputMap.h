@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,6 @@ struct InputAction {
   bool held = false;                 ///< Pressed while a key is down, released when none is.
   std::string className, operation;  ///< Called on the class's current instance when no button
                                      ///< of the list shows; empty for none.
-  bool pressesFocus = false;         ///< Clicks the focused button when no button of the list
-                                     ///< can take the press.
 };
 
 /// What keyboard keys and gamepad inputs stand for. Each key is bound to an action; an action
@@ -52,9 +51,12 @@ class InputMap {
   /// current instance of `className`; a debug line when there is none.
   static void BindOperation(const std::string& action, const std::string& className,
                             const std::string& operation);
-  /// When none of the action's buttons can take a press (hidden, covered, none shown), a press
-  /// clicks the focused button instead, or puts the focus on the first one when none is.
-  static void BindFocusPress(const std::string& action);
+  /// Makes `key` a confirm key: a fresh press of it clicks the focused button whenever the key's
+  /// own action (if it has one) has no button able to take the press, but only once the panel
+  /// holding that button has shown for `afterSeconds` of real time, so a key mashed in play
+  /// cannot press a panel that has just come up. With nothing focused the press puts the focus
+  /// on the panel's first button instead. No other key ever presses the focus.
+  static void BindConfirm(const std::string& key, float afterSeconds);
   /// Binds `key` to `action`, replacing an earlier binding of that key (with a log line).
   /// Keys are named as SDL names them ("A", "Left", "Space", "Escape", "1"); pad inputs are
   /// "PadA", "PadB", "PadX", "PadY", "PadBack", "PadStart", "PadLeftShoulder",
@@ -68,6 +70,9 @@ class InputMap {
   static const InputAction* Find(std::string_view action);
   /// The action bound to `key`; empty when none.
   static std::string_view ActionOf(std::string_view key);
+  /// How long a panel must have shown before confirm key `key` presses in it, seconds; none
+  /// when `key` does not confirm.
+  static std::optional<float> ConfirmWait(std::string_view key);
 };
 
 }  // namespace engine

@@ -98,6 +98,20 @@ bool CentreQuery(World& world, const std::vector<std::string>& args, FieldValue&
   return true;
 }
 
+// The screen the scene lays out on, "width height" in pixels.
+bool ScreenQuery(World& world, const std::vector<std::string>&, FieldValue& out, std::string&) {
+  const Vec2 s = world.GetService<Ui>().ScreenSize();
+  out = std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
+  return true;
+}
+
+// The button the keys' focus is on, by name; "none" when none is.
+bool FocusQuery(World& world, const std::vector<std::string>&, FieldValue& out, std::string&) {
+  const UiButton* b = world.GetService<Shortcuts>().Focused();
+  out = b ? b->Object().name : std::string("none");
+  return true;
+}
+
 }  // namespace
 
 void InstallUiDrivers() {
@@ -107,5 +121,7 @@ void InstallUiDrivers() {
   Scenario::AddQuery("text", 1, TextQuery);
   Scenario::AddQuery("interactable", 1, InteractableQuery);
   Scenario::AddQuery("centre", 1, CentreQuery);
+  Scenario::AddQuery("screen", 0, ScreenQuery);
+  Scenario::AddQuery("focus", 0, FocusQuery);
 }
 }  // namespace engine

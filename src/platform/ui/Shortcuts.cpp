@@ -1,6 +1,7 @@
 #include "platform/ui/Shortcuts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/InputMap.h"
 #include "platform/core/Log.h"
@@ -26,12 +27,30 @@ void CallOperation(const std::string& className, const std::string& operation) {
   LogDebug("Shortcuts: no current ", className, " with ", operation, "; key ignored");
 }
 
+// The button named as the panel's first focus, among the panel's own and its descendants.
+UiButton* FirstFocusOf(const UiPanel& panel) {
+  std::vector<GameObject*> open{&panel.Object()};
+  while (!open.empty()) {
+    GameObject* o = open.back();
+    open.pop_back();
+    if (o->name == panel.firstFocus) {
+      if (auto* b = o->Get<UiButton>())
+        return b;
+    }
+    for (GameObject* c : o->Children())
+      open.push_back(c);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool Shortcuts::Input(std::string_view input, bool down) {
   const std::string action(InputMap::ActionOf(input));
-  if (action.empty())
+  const std::optional<float> confirm = InputMap::ConfirmWait(input);
+  if (action.empty() && !confirm)
     return false;
+  keysUsed_ = true;
   if (down) {
     if (!down_.emplace(input).second)
       return true;
@@ -46,6 +65,13 @@ bool Shortcuts::Input(std::string_view input, bool down) {
     LogDebug("Shortcuts: the game is held; ", input, " ignored");
     return true;
   }
+  const InputAction* a = action.empty() ? nullptr : InputMap::Find(action);
+  // A confirm key whose own action has nothing to press (the pad's A, fire in play, under the
+  // pause panel) confirms instead. A press it started still ends on its own button.
+  if (confirm && down && !holding_.contains(action) && (!a || NoneReachable(*a))) {
+    Confirm(*confirm);
+    return true;
+  }
   if (action == InputMap::kWheelPrevious || action == InputMap::kWheelNext) {
     if (down)
       StepWheel(action == InputMap::kWheelNext ? 1 : -1);
@@ -56,15 +82,8 @@ bool Shortcuts::Input(std::string_view input, bool down) {
       StepFocus(action == InputMap::kFocusNext ? 1 : -1);
     return true;
   }
-  const InputAction* a = InputMap::Find(action);
   if (!a)  // a joystick direction, or an action no scene has given buttons yet
     return true;
-  // Nothing of its own to press (fire under the pause panel): the press goes to the focus. A
-  // press it started still ends on its own button.
-  if (down && !holding_.contains(action) && FallsToFocus(*a)) {
-    PressFocus();
-    return true;
-  }
   if (a->held) {
     const bool stillHeld = std::any_of(down_.begin(), down_.end(), [&](const std::string& other) {
       return InputMap::ActionOf(other) == action;
@@ -133,9 +152,50 @@ bool Shortcuts::Reachable(const UiButton* button) const {
   return button && button->interactable && world_.GetService<Ui>().Reachable(*button);
 }
 
-bool Shortcuts::FallsToFocus(const InputAction& a) const {
-  return a.pressesFocus && std::none_of(a.buttons.begin(), a.buttons.end(),
-                                        [&](const std::string& b) { return Reachable(b); });
+bool Shortcuts::NoneReachable(const InputAction& a) const {
+  return std::none_of(a.buttons.begin(), a.buttons.end(),
+                      [&](const std::string& b) { return Reachable(b); });
+}
+
+// The wait is counted from when the panel nearest the button came on screen; a button in no
+// panel waits for nothing.
+void Shortcuts::Confirm(float afterSeconds) {
+  UiButton* button = focus_.Get();
+  if (!Reachable(button)) {
+    FocusDefault();
+    return;
+  }
+  const UiPanel* panel = button->Object().GetInParent<UiPanel>();
+  if (panel && world_.RealTime() - panel->ShownAt() < afterSeconds) {
+    LogDebug("Shortcuts: ", button->Object().name, " shown too briefly to confirm");
+    return;
+  }
+  world_.GetService<Ui>().ClickButton(*button);
+}
+
+void Shortcuts::PanelShown(UiPanel& panel) {
+  shown_.emplace_back(&panel);
+}
+
+bool Shortcuts::FocusPanelDefault() {
+  const std::vector<UiDrawItem> items = world_.GetService<Ui>().DrawList();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const auto* panel = dynamic_cast<const UiPanel*>(it->element);
+    if (!panel || panel->firstFocus.empty())
+      continue;
+    if (UiButton* b = FirstFocusOf(*panel); Reachable(b)) {
+      SetFocus(b);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Shortcuts::FocusDefault() {
+  if (FocusPanelDefault())
+    return;
+  SetFocus(nullptr);
+  StepFocus(1);
 }
 
 // The focus ring is the list bound to kFocus, in its order; buttons that cannot take a press
@@ -149,6 +209,8 @@ void Shortcuts::StepFocus(int delta) {
     if (it != ring.end())
       at = static_cast<int>(it - ring.begin());
   }
+  if (at < 0 && FocusPanelDefault())
+    return;
   if (at < 0 && delta < 0)
     at = 0;
   for (int tries = 0; tries < n; ++tries) {
@@ -172,15 +234,6 @@ void Shortcuts::SetFocus(UiButton* button) {
     return;
   button->focused = true;
   LogInfo("focus on ", button->Object().name);
-}
-
-void Shortcuts::PressFocus() {
-  UiButton* button = focus_.Get();
-  if (!Reachable(button)) {
-    StepFocus(1);
-    return;
-  }
-  world_.GetService<Ui>().ClickButton(*button);
 }
 
 void Shortcuts::StepWheel(int delta) {
@@ -218,6 +271,12 @@ Vec2 Shortcuts::Push() const {
 }
 
 void Shortcuts::FrameStart() {
+  for (const Handle<UiPanel>& h : std::exchange(shown_, {})) {
+    const UiPanel* panel = h.Get();
+    UiButton* first = panel && keysUsed_ ? FirstFocusOf(*panel) : nullptr;
+    if (Reachable(first))
+      SetFocus(first);
+  }
   DriveStick();
 }
 

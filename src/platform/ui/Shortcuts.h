@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/core/InputMap.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 class World;
 class UiButton;
+class UiPanel;
 
 /// Keys and pad inputs acting through the InputMap: a bound action clicks or holds its on-screen
 /// button by the same hit testing as a finger, pushes the on-screen joystick, steps through the
@@ -20,7 +22,8 @@ class UiButton;
 /// joystick takes keys and pad only while a finger could reach it (shown, on, uncovered) and no
 /// finger holds it; otherwise a push from keys lets go. While the world is held (an advert over
 /// the game) presses do nothing; releases still let go. A focus steps through the buttons bound
-/// to `InputMap::kFocus` that can take a press, for actions that click the focused button.
+/// to `InputMap::kFocus` that can take a press; only a fresh press of a confirm key clicks it,
+/// so a game action held or mashed never reaches a panel.
 class Shortcuts : public Service {
  public:
   explicit Shortcuts(World& world) : world_(world) {}
@@ -36,6 +39,9 @@ class Shortcuts : public Service {
 
   /// The focused button; null when none is (or it is gone with its scene).
   UiButton* Focused() const { return focus_.Get(); }
+  /// `panel` came on screen: once keys or pad have been used, the focus goes to its first
+  /// button at the start of the next frame.
+  void PanelShown(UiPanel& panel);
 
  private:
   void Press(const std::string& action, bool held);
@@ -43,9 +49,14 @@ class Shortcuts : public Service {
   void StepWheel(int delta);
   void StepFocus(int delta);
   void SetFocus(UiButton* button);
-  /// The action has none of its buttons able to take a press and clicks the focus instead.
-  bool FallsToFocus(const InputAction& a) const;
-  void PressFocus();
+  /// None of the action's buttons can take a press now.
+  bool NoneReachable(const InputAction& a) const;
+  void Confirm(float afterSeconds);
+  /// Focuses the first button of the topmost panel showing that names one, else the first of
+  /// the focus ring that can take a press.
+  void FocusDefault();
+  /// The panel part of FocusDefault; false when no panel showing names a button able to take it.
+  bool FocusPanelDefault();
   /// The button named `name` would take a press at its centre: shown, interactable, uncovered.
   bool Reachable(const std::string& name) const;
   bool Reachable(const UiButton* button) const;
@@ -60,6 +71,8 @@ class Shortcuts : public Service {
   bool stickFromKeys_ = false;
   int wheelIndex_ = -1;  // the wheel's slot last picked by a key
   Handle<UiButton> focus_;
+  bool keysUsed_ = false;               // a touch player is shown no focus
+  std::vector<Handle<UiPanel>> shown_;  // panels come on screen since the last frame
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/ui/Shortcuts.h"
 
 namespace engine {
 namespace {
@@ -79,6 +81,18 @@ void UiPanel::Hide() {
 }
 void UiPanel::Toggle() {
   Object().SetActive(!Object().ActiveSelf());
+}
+
+void UiPanel::OnCreate() {
+  shownAt_ = GetWorld().RealTime();
+}
+
+void UiPanel::OnActiveChanged(bool activeInScene) {
+  if (!activeInScene)
+    return;
+  shownAt_ = GetWorld().RealTime();
+  if (!firstFocus.empty())
+    GetWorld().GetService<Shortcuts>().PanelShown(*this);
 }
 
 void UiPanel::Describe(UiDrawItem& item, float) const {

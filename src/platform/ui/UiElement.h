@@ -133,6 +133,19 @@ class UiPanel : public UiElement {
   void Hide();
   void Toggle();
   void Describe(UiDrawItem& item, float scale) const override;
+
+  /// The button under the panel (by object name) that keys and pad focus when it shows; empty
+  /// leaves the focus alone.
+  std::string firstFocus;
+  /// Real time, seconds, when the panel last came on screen.
+  double ShownAt() const { return shownAt_; }
+
+ protected:
+  void OnCreate() override;
+  void OnActiveChanged(bool activeInScene) override;
+
+ private:
+  double shownAt_ = 0;
 };
 
 }  // namespace engine

@@ -198,7 +198,10 @@ void CrearFade(Lienzo& l) {
   velo->Stretch();
   velo->color = {0, 0, 0, 1};
   velo->blocksPointer = false;
-  o.Add<engine::Animator>()->SetController(ControladorFade());
+  auto* animador = o.Add<engine::Animator>();
+  animador->SetController(ControladorFade());
+  // A pause in the first moments of a scene must not leave its panel dimmed under the fade.
+  animador->unscaledTime = true;
   o.Add<FadeScript>();
 }
 

@@ -1,6 +1,7 @@
-// The pad's way through the menus: the D-pad steps a focus through the buttons a finger could
-// press now, and A (fire in play) clicks the focused one whenever the fire button is not there
-// to take it (the menu, the shops, the pause and end panels).
+// The pad's and the keyboard's way through the menus: the D-pad steps a focus through the
+// buttons a finger could press now, and Enter, or A (fire in play) whenever the fire button is
+// not there to take it, clicks the focused one. Space and J never do: fire held or mashed as
+// the player dies must not restart the level from under the game-over panel.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -42,6 +43,18 @@ constexpr const char* kPaneles[] = {
     "BotonCerrarPC",
 };
 
+// The keys that confirm, and how long a panel must have shown before each presses in it: A is
+// also fire, so a press meant for the game as a panel comes up waits.
+struct Confirmar {
+  const char* tecla;
+  float tras;  ///< seconds
+};
+constexpr Confirmar kConfirmar[] = {
+    {"Return", 0},
+    {"Keypad Enter", 0},
+    {"PadA", 0.3f},
+};
+
 }  // namespace
 
 void caza::escenas::InstalarControlesMando() {
@@ -54,7 +67,8 @@ void caza::escenas::InstalarControlesMando() {
     anillo.push_back("BotonComprarSkin" + std::to_string(skin.numero));
   anillo.insert(anillo.end(), std::begin(kPaneles), std::end(kPaneles));
   InputMap::Bind(InputMap::kFocus, anillo);
-  InputMap::BindFocusPress("fire");
+  for (const Confirmar& c : kConfirmar)
+    InputMap::BindConfirm(c.tecla, c.tras);
   for (const char* tecla : {"PadUp", "PadLeft"})
     InputMap::BindKey(tecla, InputMap::kFocusPrevious);
   for (const char* tecla : {"PadDown", "PadRight"})

@@ -181,8 +181,9 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 void PanelGameOver(Lienzo& l) {
-  // Left under the level's pause button, made after it, which stays a way back to the menu.
-  engine::GameObject& panel = PanelModal(l, "PanelGameOver", false);
+  // Raised over the level's pause button, which would otherwise swap it for the pause panel.
+  engine::GameObject& panel = PanelModal(l, "PanelGameOver");
+  panel.Get<engine::UiPanel>()->firstFocus = "BotonJugarOtraVez";
   engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   AlCanvas(l,

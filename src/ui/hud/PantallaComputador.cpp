@@ -16,6 +16,7 @@ struct Disposicion {
   Sitio hackear;          ///< The HUD hack button, over the wheel.
   Sitio hackearEstrecho;  ///< Under the count, clear of the wheel and of the player.
   Sitio contadorGUI;      ///< The HUD count.
+  Sitio etiquetaGUI;      ///< What it counts, on its left.
   Sitio ventana;
   Sitio titulo;
   Sitio iconos;
@@ -27,6 +28,7 @@ constexpr Disposicion kSitios{
     .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
     .hackearEstrecho = {UiAnchor::TopRight, {-24, 292}, {360, 144}},
     .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
+    .etiquetaGUI = {UiAnchor::TopRight, {-228, 190}, {440, 84}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
     .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},
@@ -41,13 +43,14 @@ struct Textos {
   const char* hack;
   const char* cerrar;
   const char* contador;
+  const char* etiqueta;
 };
-constexpr Textos kTextos{"Hackear", "Computadora", "Hackear", "Cerrar", "0/3"};
+constexpr Textos kTextos{"Hackear", "Computadora", "Hackear", "Cerrar", "0/3", "Computadoras"};
 
 struct Letras {
-  float titulo, contador;
+  float titulo, contador, etiqueta;
 };
-constexpr Letras kLetras{88, 88};
+constexpr Letras kLetras{88, 88, 66};
 
 // The screen's hack button shows its own picture: its clips tint it (white at rest).
 constexpr const char* kImagenHack = "weapon_slot";
@@ -76,6 +79,8 @@ void CrearPantallaComputador(Lienzo& l) {
   cs.ComputadorasHackeadasTextGUI =
       &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
              kLetras.contador, engine::UiAlign::Right);
+  Texto(l, l.objeto, "ComputadorasEtiqueta", kTextos.etiqueta, kSitios.etiquetaGUI,
+        kLetras.etiqueta, engine::UiAlign::Right);
 
   engine::GameObject& ventana = Marco(l, pantalla, "VentanaComputador", kSitios.ventana).Object();
   Texto(l, ventana, "TituloComputador", kTextos.titulo, kSitios.titulo, kLetras.titulo);

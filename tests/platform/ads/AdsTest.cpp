@@ -14,6 +14,7 @@
 #include "platform/ads/AdsPlacementService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/UiElement.h"
 
 namespace engine {
 namespace {
@@ -301,6 +302,35 @@ TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
   Frames(1);
   EXPECT_EQ(Callbacks().back(), "complete Rewarded_Android SKIPPED@27");
   AdCard::SetClock(nullptr);
+}
+
+// The card's note tells what the countdown is for and goes once the close control shows; every
+// label is light ink in the font's dark outline, so none is dark on dark.
+TEST_F(AdsTest, CardNoteGoesWhenCloseShowsAndEveryLabelIsLight) {
+  AdCard& card = AdCard::Use(world, AdCardLook{.interstitialNote = "wait", .interstitialSeconds = 1});
+  Initialized();
+  ads.Load("Interstitial_Android", *probe);
+  Frames(6);
+  ads.Show("Interstitial_Android", *probe);
+  world.Frame(kFrame);
+  ASSERT_TRUE(card.Showing());
+  GameObject* note = world.FindAny("AdCardNote");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->Get<UiText>()->text, "wait");
+  EXPECT_FALSE(card.CanClose());
+  Frames(10);
+  ASSERT_TRUE(card.CanClose());
+  EXPECT_TRUE(world.FindAny("AdCardClose"));
+  EXPECT_FALSE(note->ActiveInScene());
+
+  for (GameObject* o : world.Objects()) {
+    const UiText* t = o->Get<UiText>();
+    if (!t)
+      continue;
+    const float luz = 0.2126f * t->color.r + 0.7152f * t->color.g + 0.0722f * t->color.b;
+    EXPECT_GE(luz, 0.6f) << o->name;
+  }
+  EXPECT_TRUE(card.Close());
 }
 
 }  // namespace

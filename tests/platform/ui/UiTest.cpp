@@ -430,17 +430,26 @@ TEST_F(UiFixture, KeysActThroughTheirBindings) {
   EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
-// The pad's way through a menu: the focus skips what a finger could not press, wraps round, and
-// A reaches it only when its own button cannot take the press.
-TEST_F(UiFixture, TheFocusStepsOverWhatCannotBePressedAndTakesFallingPresses) {
-  UiButton& uno = Button("PruebaFocoUno", UiAnchor::Left, {200, 0});
-  Button("PruebaFocoOculto", UiAnchor::Top, {0, 200}).Object().SetActive(false);
-  UiButton& dos = Button("PruebaFocoDos", UiAnchor::Right, {-200, 0});
+// The pad's way through a menu: the focus skips what a finger could not press and wraps round;
+// only a fresh press of a confirm key clicks it, never a game key whose own button has gone,
+// and A, which is also fire, only once the panel has shown for its wait.
+TEST_F(UiFixture, OnlyAConfirmKeyPressesTheFocusOnceItsPanelHasShown) {
+  GameObject& panelObject = world.CreateObject("PruebaFocoPanel", &canvas);
+  auto* panel = panelObject.Add<UiPanel>();
+  panel->Stretch();
+  panel->firstFocus = "PruebaFocoDos";
+  UiButton& uno = Button("PruebaFocoUno", UiAnchor::Left, {200, 0}, {200, 200}, &panelObject);
+  Button("PruebaFocoOculto", UiAnchor::Top, {0, 200}, {200, 200}, &panelObject)
+      .Object()
+      .SetActive(false);
+  UiButton& dos = Button("PruebaFocoDos", UiAnchor::Right, {-200, 0}, {200, 200}, &panelObject);
   UiButton& disparo = Button("PruebaFocoDisparo", UiAnchor::Bottom, {0, -200});
   InputMap::Bind(InputMap::kFocus, {"PruebaFocoUno", "PruebaFocoOculto", "PruebaFocoDos"});
   InputMap::BindHeld("pruebaFocoFuego", {"PruebaFocoDisparo"});
-  InputMap::BindFocusPress("pruebaFocoFuego");
+  InputMap::BindKey("PruebaFocoEspacio", "pruebaFocoFuego");
   InputMap::BindKey("PruebaFocoA", "pruebaFocoFuego");
+  InputMap::BindConfirm("PruebaFocoA", 0.3f);
+  InputMap::BindConfirm("PruebaFocoEnter", 0);
   InputMap::BindKey("PruebaFocoSig", InputMap::kFocusNext);
   InputMap::BindKey("PruebaFocoAnt", InputMap::kFocusPrevious);
   Shortcuts& keys = world.GetService<Shortcuts>();
@@ -449,35 +458,60 @@ TEST_F(UiFixture, TheFocusStepsOverWhatCannotBePressedAndTakesFallingPresses) {
     keys.Input(key, false);
     Frames(1);
   };
+  auto show = [&] {
+    panelObject.SetActive(false);
+    panelObject.SetActive(true);
+    Frames(1);
+  };
+  panelObject.SetActive(false);
+  Frames(1);
+  show();
+  EXPECT_EQ(keys.Focused(), nullptr) << "no key used yet: a touch player is shown no focus";
+  panelObject.SetActive(false);
 
   tap("PruebaFocoA");
   EXPECT_EQ(counts->pulsa, 1) << "its own button shows: A fires";
   EXPECT_EQ(keys.Focused(), nullptr);
+  counts->clic = 0;  // fire's own button took that one
   disparo.Object().SetActive(false);
+  show();
+  EXPECT_EQ(keys.Focused(), &dos) << "the panel's first focus";
+  tap("PruebaFocoEspacio");
+  tap("PruebaFocoEspacio");
+  EXPECT_EQ(counts->clic, 0) << "fire's own key never presses a panel's button";
   tap("PruebaFocoA");
-  EXPECT_EQ(keys.Focused(), &uno) << "nothing focused: the first press shows the focus";
-  EXPECT_EQ(counts->clic, 1);
-  tap("PruebaFocoSig");
-  EXPECT_EQ(keys.Focused(), &dos) << "the hidden one is stepped over";
-  EXPECT_TRUE(dos.focused);
-  EXPECT_FALSE(uno.focused);
-  EXPECT_EQ(dos.Look(), UiLook::Focused);
+  EXPECT_EQ(counts->clic, 0) << "A, the panel just shown";
+  keys.Input("PruebaFocoA", true);  // held down as the wait runs out
+  Esperar(0.3);
+  keys.Input("PruebaFocoA", false);
+  Frames(1);
+  EXPECT_EQ(counts->clic, 0) << "a press from before the wait ran out";
+  tap("PruebaFocoA");
+  EXPECT_EQ(counts->clic, 1) << "a fresh A once the panel has shown 0.3 s";
+  EXPECT_EQ(counts->pulsa, 2) << "pressing the focus presses it, not fire";
+  show();
+  tap("PruebaFocoEnter");
+  EXPECT_EQ(counts->clic, 2) << "Enter waits for nothing";
+
   tap("PruebaFocoSig");
   EXPECT_EQ(keys.Focused(), &uno) << "round from the last to the first";
+  EXPECT_TRUE(uno.focused);
+  EXPECT_FALSE(dos.focused);
+  EXPECT_EQ(uno.Look(), UiLook::Focused);
+  tap("PruebaFocoSig");
+  EXPECT_EQ(keys.Focused(), &dos) << "the hidden one is stepped over";
   tap("PruebaFocoAnt");
-  EXPECT_EQ(keys.Focused(), &dos);
-  tap("PruebaFocoA");
-  EXPECT_EQ(counts->clic, 2) << "the focused button clicked";
-
-  // Covered by a panel: the press moves the focus to what is left instead of clicking blind.
-  GameObject& tapa = world.CreateObject("PruebaFocoTapa", &canvas);
-  tapa.Add<UiImage>()->Place(UiAnchor::Right, {-200, 0}, {300, 300});
-  Frames(1);
-  tap("PruebaFocoA");
   EXPECT_EQ(keys.Focused(), &uno);
+
+  // Covered: a confirm moves the focus to what is left instead of clicking blind.
+  GameObject& tapa = world.CreateObject("PruebaFocoTapa", &canvas);
+  tapa.Add<UiImage>()->Place(UiAnchor::Left, {200, 0}, {300, 300});
+  Frames(1);
+  tap("PruebaFocoEnter");
+  EXPECT_EQ(keys.Focused(), &dos);
   EXPECT_EQ(counts->clic, 2);
 
-  uno.Object().Remove();
+  dos.Object().Remove();
   Frames(1);
   EXPECT_EQ(keys.Focused(), nullptr) << "gone with its object";
 }
