@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "shops/SkinsTabla.h"
-#include "shops/TiendaScript.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza::autoplay {
 namespace {
@@ -78,8 +78,8 @@ int32_t BotMenu::Precio(std::string_view nombre) const {
 int32_t BotMenu::ArmaAlAlcance(Autopiloto& bot) const {
   const int32_t monedas = Monedas();
   std::vector<int32_t> posibles;
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    const int32_t precio = Precio(a.nombreValor);
+  for (const ArmaFila& a : kArmas) {
+    const int32_t precio = Precio(a.tienda.valor);
     const std::string boton = kControles.comprarArma + std::to_string(a.numero);
     if (precio > 0 && precio <= monedas && bot.dedos().Boton(boton))
       posibles.push_back(a.numero);

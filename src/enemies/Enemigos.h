@@ -5,14 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "enemies/EnemigosTabla.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/nav/WalkableGrid.h"
 
 namespace caza::escenas {
-
-/// The enemy kinds; their values are one row each in the kinds table.
-enum class TipoEnemigo { Guardia, Pesado };
 
 /// Where one enemy stands at the start of a level.
 struct LugarDeEnemigo {

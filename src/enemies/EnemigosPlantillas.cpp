@@ -1,4 +1,4 @@
-// The enemy kinds, one row each, and the templates built from them: the body with its sprite,
+// The templates built from the enemy kinds' rows (EnemigosTabla.h): the body with its sprite,
 // clips, box collider, rigid body and path agent; the contact trigger "HurtPlayer"; the coin
 // pack "PackCoins" of the pickups; the death and hurt sounds.
 #include <array>
@@ -9,6 +9,7 @@
 #include "comun/DestelloDeGolpe.h"
 #include "comun/Piezas.h"
 #include "enemies/EnemigosInternos.h"
+#include "enemies/EnemigosTabla.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HurtPlayer.h"
 #include "enemies/PropsNivel.h"
@@ -24,47 +25,6 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-
-struct Tipo {
-  const char* plantilla;
-  float salud;
-  int32_t dano;
-  float velocidadAlDano;  ///< The first hit's slowdown; later ones rise from it.
-  float velocidad;        ///< Agent speed until the first hit.
-  Color tinte;
-  float masa;  ///< Kilograms: heavier ones are shoved less by the crowd and the player.
-  const char* sonidoMuerte;
-  /// The first entry is never picked, so it repeats the second.
-  std::array<const char*, 3> sonidosHerida;
-  int monedas;    ///< Coins in the pack.
-  int32_t valor;  ///< Each coin's worth.
-};
-// The guard is quick and frail and barely slowed by a hit; the heavy one is slow, tough, hits
-// hard, and a hit nearly stops it.
-constexpr Tipo kTipos[] = {
-    {.plantilla = "EnemigoGuardia",
-     .salud = 20,
-     .dano = 1,
-     .velocidadAlDano = 1.5f,
-     .velocidad = 2.6f,
-     .tinte = {1, 1, 1, 1},
-     .masa = 2,
-     .sonidoMuerte = "death",
-     .sonidosHerida = {"enemy_hurt", "enemy_hurt", "enemy_hurt2"},
-     .monedas = 3,
-     .valor = 1},
-    {.plantilla = "EnemigoPesado",
-     .salud = 50,
-     .dano = 3,
-     .velocidadAlDano = 0.6f,
-     .velocidad = 1.5f,
-     .tinte = {1.0f, 0.55f, 0.35f, 1},
-     .masa = 6,
-     .sonidoMuerte = "death",
-     .sonidosHerida = {"enemy_hurt3", "enemy_hurt3", "enemy_hurt2"},
-     .monedas = 5,
-     .valor = 2},
-};
 
 struct Cuerpo {
   Vec2 caja;       ///< The box bullets, blasts and the knife touch.
@@ -120,7 +80,7 @@ void Contacto(engine::GameObject& enemigo) {
   o.Add<HurtPlayer>()->Enemy = &enemigo;
 }
 
-void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
+void ConstruirEnemigo(engine::GameObject& e, const EnemigoFila& t) {
   e.tag = "Enemy";
   e.layer = engine::PhysicsLayers::Index("Enemy");
   Dibujo(e, "enemy/idle", kCuerpo.orden).color = t.tinte;
@@ -132,18 +92,19 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
   auto* rb = e.Add<engine::Rigidbody2D>();
   rb->SetGravityScale(0);
   rb->SetFixedRotation(true);
-  rb->SetMass(t.masa);
+  rb->SetMass(t.ajustes.masa);
   auto* agente = e.Add<engine::PathAgent>();
-  agente->maxSpeed = t.velocidad;
+  agente->maxSpeed = t.ajustes.velocidad;
   agente->radius = kCuerpo.radio;
   Contacto(e);
   // Inactive until the enemy dies, so its coins burst out only then.
-  engine::GameObject& pack = CrearPackCoins(e.GetWorld(), {}, t.monedas, t.valor, &e, false);
+  engine::GameObject& pack =
+      CrearPackCoins(e.GetWorld(), {}, t.ajustes.monedas, t.ajustes.valor, &e, false);
 
   auto* ec = e.Add<EnemyController>();
-  ec->Salud = t.salud;
-  ec->DanoParaPlayer = t.dano;
-  ec->VelocidadAlDano = t.velocidadAlDano;
+  ec->Salud = t.ajustes.salud;
+  ec->DanoParaPlayer = t.ajustes.dano;
+  ec->VelocidadAlDano = t.ajustes.velocidadAlDano;
   ec->PuedeCaminar = true;
   ec->HurtPlayer = e.FindChild("HurtPlayer");
   ec->PackCoins = &pack;
@@ -159,7 +120,7 @@ void ConstruirEnemigo(engine::GameObject& e, const Tipo& t) {
 }  // namespace
 
 engine::TemplateRef PlantillaDeEnemigo(TipoEnemigo tipo) {
-  const Tipo& t = kTipos[static_cast<size_t>(tipo)];
+  const EnemigoFila& t = FilaDeEnemigo(tipo);
   if (engine::TemplateRef hecha = engine::Library::FindTemplate(t.plantilla))
     return hecha;
   return engine::Library::DefineTemplate(t.plantilla,

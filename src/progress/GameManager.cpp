@@ -26,7 +26,6 @@ constexpr int kFotogramasPorSegundo = 120;
 constexpr int32_t kPrecioQuitarAnuncios = 4000;
 
 // The motherboard goal and what the instructions say once it is reached.
-constexpr int32_t kMetaPlacasMadre = 150;
 constexpr std::string_view kMensajeMetaPlacasMadre =
     "Felicidades, has completado todas las placas ahora Tavimbra se comprara un pc gamer :)";
 

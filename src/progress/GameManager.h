@@ -25,6 +25,8 @@ class GameManager : public engine::Component {
   // Class-level: one value for the process, kept across scene loads.
   static inline engine::Handle<GameManager> gameManager;
   static inline int32_t Monedas = 0;
+  /// The lifetime goal of motherboards.
+  static constexpr int32_t kMetaPlacasMadre = 150;
   static inline int32_t ComputadorasHackeadasTotales = 0;
   static inline bool AnunciosEliminadosComprado = false;
   static inline float TiempoDeJuego = 0;

@@ -7,6 +7,8 @@
 #include "scenes/Apertura.h"
 #include "scenes/MiniJuegoPaneles.h"
 #include "ui/CanvasScript.h"
+#include "ui/PistaDestacada.h"
+#include "ui/TotalPlacasMadre.h"
 #include "ui/ads/AnunciosParts.h"
 
 namespace caza::escenas {
@@ -19,25 +21,27 @@ using engine::Vec2;
 constexpr engine::Color kFondo{0.06f, 0.07f, 0.12f, 1};
 
 struct Disposicion {
-  Sitio marcador, pista;
-  Sitio ventana, titulo, iconoPremio, premio, sinPremio, nivel, menu;
+  Sitio marcador, pista, fondoPista;
+  Sitio ventana, titulo, iconoPremio, premio, total, sinPremio, nivel, menu;
 };
 constexpr Disposicion kSitios{
     .marcador = {UiAnchor::Top, {0, 24}, {600, 120}},
     .pista = {UiAnchor::Top, {0, 150}, {702, 120}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {672, 660}},
+    .fondoPista = {UiAnchor::Centre, {0, -80}, {1280, 340}},  // sized by the hint
+    .ventana = {UiAnchor::Centre, {0, 0}, {672, 740}},
     .titulo = {UiAnchor::Top, {0, 40}, {600, 112}},
     .iconoPremio = {UiAnchor::Top, {-200, 176}, {72, 72}},
     .premio = {UiAnchor::Top, {50, 160}, {380, 104}},
+    .total = {UiAnchor::Top, {0, 268}, {600, 70}},
     .sinPremio = {UiAnchor::Top, {0, 160}, {600, 104}},
-    .nivel = {UiAnchor::Top, {0, 288}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 456}, {528, 144}},
+    .nivel = {UiAnchor::Top, {0, 368}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 536}, {528, 144}},
 };
 
 struct Letras {
-  float marcador, pista, titulo, premio, sinPremio;
+  float marcador, pista, titulo, premio, total, sinPremio;
 };
-constexpr Letras kLetras{96, 50, 88, 66, 50};
+constexpr Letras kLetras{96, 50, 88, 66, 50, 50};
 
 struct Textos {
   const char* marcador;
@@ -74,6 +78,14 @@ constexpr Panel kPerdido{.objeto = "PantallaGameOver",
                          .botonMenu = "BotonMenuGameOver",
                          .placaMadre = false};
 
+// The plate under the large hint, and how long the hint stays large: the first obstacle is
+// still well away from the player by then.
+constexpr engine::Color kPlaca{0.04f, 0.05f, 0.09f, 0.85f};
+constexpr float kSegundosPistaGrande = 3;
+
+// The new lifetime count under the prize, in the motherboards' green.
+constexpr engine::Color kColorTotal{0.65f, 0.94f, 0.44f, 1};
+
 struct Sonido {
   const char* plantilla;
   const char* clip;
@@ -91,6 +103,9 @@ engine::GameObject& CrearPanel(Lienzo& l, engine::GameObject& contador, const Pa
     Imagen(l, ventana, "IconoPremio", "motherboard_icon", kSitios.iconoPremio);
     Texto(l, ventana, "TextoPremio", kTextos.premio, kSitios.premio, kLetras.premio,
           engine::UiAlign::Left);
+    engine::UiText& total = Texto(l, ventana, "TextoTotalPlacas", "", kSitios.total, kLetras.total);
+    total.color = kColorTotal;
+    total.Object().Add<TotalPlacasMadre>();
   } else {
     Texto(l, ventana, "TextoSinPremio", kTextos.sinPremio, kSitios.sinPremio, kLetras.sinPremio);
   }
@@ -131,7 +146,14 @@ MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja)
   trigger->ContadorMiniJuegoSaltoText =
       &Texto(l, l.objeto, "ContadorMiniJuegoSaltoText", kTextos.marcador, kSitios.marcador,
              kLetras.marcador);
-  Texto(l, l.objeto, "PistaMiniJuego", pista, kSitios.pista, kLetras.pista);
+  // Large over a plate for its first seconds, before the first obstacle comes.
+  engine::UiImage& fondo = Imagen(l, l.objeto, "FondoPistaMiniJuego", "", kSitios.fondoPista, kPlaca);
+  fondo.Object().SetActive(false);
+  auto* destacada = Texto(l, l.objeto, "PistaMiniJuego", pista, kSitios.pista, kLetras.pista)
+                        .Object()
+                        .Add<PistaDestacada>();
+  destacada->SegundosDestacada = kSegundosPistaGrande;
+  destacada->Fondo = &fondo.Object();
   trigger->SonidoCoin = PlantillaDeSonido(kMoneda.plantilla, kMoneda.clip);
   return {l, contador};
 }

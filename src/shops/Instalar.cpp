@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Registry.h"
+#include "shops/EscaparateArticulo.h"
 #include "shops/TiendaScript.h"
 #include "shops/TiendaSkinsScript.h"
 
@@ -13,6 +14,7 @@ void InstalarTiendas() {
   if (std::exchange(instalado, true))
     return;
   engine::RegisterClass<TiendaScript>("TiendaScript", TiendaScript::Describe);
+  engine::RegisterClass<EscaparateArticulo>("EscaparateArticulo", EscaparateArticulo::Describe);
   engine::RegisterClass<TiendaSkinsScript>("TiendaSkinsScript", TiendaSkinsScript::Describe);
 }
 

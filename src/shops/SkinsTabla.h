@@ -1,5 +1,6 @@
 #pragma once
-// The five skins, one row each: number, price, colour, the class-level bought flag and the skin
+// The five skins, one row each and each row whole: first what a designer tunes (price and
+// colour), then the wiring: the name on the shop card, the class-level bought flag and the skin
 // shop's fields for its bought label, price label and equipped mark, with their names.
 #include <array>
 #include <cstdint>
@@ -10,12 +11,19 @@
 
 namespace caza {
 
-struct SkinFila {
-  int32_t numero;
+/// The numbers of a skin, the ones a designer tunes.
+struct SkinAjustes {
   int32_t precio;  ///< Coins; 0: owned from the start, never sold.
   /// The tint; each channel is a 0-255 value divided by 255.
   engine::Color color;
-  bool* comprada;
+};
+
+struct SkinFila {
+  int32_t numero;
+  SkinAjustes ajustes;
+  const char* nombre;          ///< The colour's name on its card.
+  const char* nombreComprada;  ///< The bought flag's field...
+  bool* comprada;              ///< ...and the flag.
   engine::ObjectHandle TiendaSkinsScript::*comprado;  ///< The bought label.
   engine::ObjectHandle TiendaSkinsScript::*valor;     ///< The price label.
   engine::ObjectHandle TiendaSkinsScript::*equipada;  ///< The equipped mark.
@@ -33,8 +41,9 @@ constexpr engine::Color De255(int r, int g, int b, int a) {
 
 inline constexpr std::array<SkinFila, 5> kSkins{{
     {.numero = 1,
-     .precio = 0,
-     .color = De255(0, 255, 238, 255),  // turquoise
+     .ajustes = {.precio = 0, .color = De255(0, 255, 238, 255)},  // turquoise
+     .nombre = "Turquesa",
+     .nombreComprada = "Skin1Comprada",
      .comprada = &TiendaSkinsScript::Skin1Comprada,
      .comprado = &TiendaSkinsScript::TextoCompradoSkin1,
      .valor = &TiendaSkinsScript::ValorSkin1,
@@ -43,8 +52,9 @@ inline constexpr std::array<SkinFila, 5> kSkins{{
      .nombreValor = "ValorSkin1",
      .nombreEquipada = "Skin1Equipada"},
     {.numero = 2,
-     .precio = 50,
-     .color = De255(255, 255, 0, 255),  // yellow
+     .ajustes = {.precio = 50, .color = De255(255, 255, 0, 255)},  // yellow
+     .nombre = "Amarillo",
+     .nombreComprada = "Skin2Comprada",
      .comprada = &TiendaSkinsScript::Skin2Comprada,
      .comprado = &TiendaSkinsScript::TextoCompradoSkin2,
      .valor = &TiendaSkinsScript::ValorSkin2,
@@ -53,8 +63,9 @@ inline constexpr std::array<SkinFila, 5> kSkins{{
      .nombreValor = "ValorSkin2",
      .nombreEquipada = "Skin2Equipada"},
     {.numero = 3,
-     .precio = 100,
-     .color = De255(255, 87, 250, 255),  // pink
+     .ajustes = {.precio = 100, .color = De255(255, 87, 250, 255)},  // pink
+     .nombre = "Rosa",
+     .nombreComprada = "Skin3Comprada",
      .comprada = &TiendaSkinsScript::Skin3Comprada,
      .comprado = &TiendaSkinsScript::TextoCompradoSkin3,
      .valor = &TiendaSkinsScript::ValorSkin3,
@@ -63,8 +74,9 @@ inline constexpr std::array<SkinFila, 5> kSkins{{
      .nombreValor = "ValorSkin3",
      .nombreEquipada = "Skin3Equipada"},
     {.numero = 4,
-     .precio = 150,
-     .color = De255(69, 255, 0, 255),  // green
+     .ajustes = {.precio = 150, .color = De255(69, 255, 0, 255)},  // green
+     .nombre = "Verde",
+     .nombreComprada = "Skin4Comprada",
      .comprada = &TiendaSkinsScript::Skin4Comprada,
      .comprado = &TiendaSkinsScript::TextoCompradoSkin4,
      .valor = &TiendaSkinsScript::ValorSkin4,
@@ -73,8 +85,9 @@ inline constexpr std::array<SkinFila, 5> kSkins{{
      .nombreValor = "ValorSkin4",
      .nombreEquipada = "Skin4Equipada"},
     {.numero = 5,
-     .precio = 200,
-     .color = De255(255, 0, 0, 255),  // red
+     .ajustes = {.precio = 200, .color = De255(255, 0, 0, 255)},  // red
+     .nombre = "Rojo",
+     .nombreComprada = "Skin5Comprada",
      .comprada = &TiendaSkinsScript::Skin5Comprada,
      .comprado = &TiendaSkinsScript::TextoCompradoSkin5,
      .valor = &TiendaSkinsScript::ValorSkin5,

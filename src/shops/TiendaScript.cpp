@@ -29,14 +29,16 @@ void Mostrar(const engine::ObjectHandle& objeto, bool visible) {
 
 void TiendaScript::Describe(engine::ClassBuilder<TiendaScript>& c) {
   c.Current("tiendaScript", &TiendaScript::tiendaScript)
-      .Field("Arma1Comprada", &TiendaScript::Arma1Comprada)
-      .Field("Arma2Comprada", &TiendaScript::Arma2Comprada)
-      .Field("Arma3Comprada", &TiendaScript::Arma3Comprada)
-      .Field("Arma4Comprada", &TiendaScript::Arma4Comprada)
-      .Field("Arma5Comprada", &TiendaScript::Arma5Comprada)
       .Field("cargarYGuardarTienda", &TiendaScript::cargarYGuardarTienda);
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    c.Field(a.nombreComprado, a.comprado).Field(a.nombreValor, a.valor);
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const ArmaEnTienda& t = kArmas[i].tienda;
+    c.Field(t.nombreComprada, t.comprada)
+        .View<engine::ObjectHandle>(
+            t.comprado, [i](const TiendaScript& s) { return s.TextosComprado[i]; },
+            [i](TiendaScript& s, engine::ObjectHandle o) { s.TextosComprado[i] = o; })
+        .View<engine::ObjectHandle>(
+            t.valor, [i](const TiendaScript& s) { return s.Valores[i]; },
+            [i](TiendaScript& s, engine::ObjectHandle o) { s.Valores[i] = o; });
   }
   c.Operation("ComprarArma", &TiendaScript::ComprarArma)
       .Operation("VerificarCompras", &TiendaScript::VerificarCompras)
@@ -51,12 +53,12 @@ void TiendaScript::OnFirstFrame() {
 }
 
 void TiendaScript::VerificarCompras() {
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    const ArmaFila* fila = FilaDeArma(a.numero);
-    if (!fila || fila->precio == 0 || !*a.comprada)
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const ArmaFila& fila = kArmas[i];
+    if (fila.ajustes.precio == 0 || !*fila.tienda.comprada)
       continue;
-    Desbloquear(a.numero);
-    MostrarComprada(a);
+    Desbloquear(fila.numero);
+    MostrarComprada(i);
   }
 }
 
@@ -64,15 +66,15 @@ void TiendaScript::VerificarCompras() {
 // needs the game manager (the coins) and the save component before anything moves, so coins are
 // never taken without the weapon being bought and saved.
 void TiendaScript::ComprarArma(int32_t NumeroDeSkin) {
-  const ArticuloTienda* articulo = ArticuloDeTienda(NumeroDeSkin);
   const ArmaFila* fila = FilaDeArma(NumeroDeSkin);
-  if (!articulo || !fila)
+  if (!fila)
     return;
-  if (fila->precio == 0) {
+  const size_t indice = static_cast<size_t>(fila - kArmas.data());
+  if (fila->ajustes.precio == 0) {
     Guardar();
     return;
   }
-  if (*articulo->comprada) {
+  if (*fila->tienda.comprada) {
     Desbloquear(NumeroDeSkin);
     Guardar();
     return;
@@ -80,24 +82,22 @@ void TiendaScript::ComprarArma(int32_t NumeroDeSkin) {
   GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
   if (!gm || !Guardado())
     return;
-  if (gm->MonedasVisibles < fila->precio) {
+  if (gm->MonedasVisibles < fila->ajustes.precio) {
     SoundManager::Reproducir(&SoundManager::SonidoError);
-    DestelloDeTexto::En((this->*articulo->valor).Get());
+    DestelloDeTexto::En(Valores[indice].Get());
     return;
   }
   SoundManager::Reproducir(&SoundManager::SonidoKaching);
-  gm->Object().Send(kMensajePago, engine::Value(fila->precio));
+  gm->Object().Send(kMensajePago, engine::Value(fila->ajustes.precio));
   Desbloquear(NumeroDeSkin);
-  *articulo->comprada = true;
-  MostrarComprada(*articulo);
+  *fila->tienda.comprada = true;
+  MostrarComprada(indice);
   Guardar();
 }
 
 void TiendaScript::BorrarPartidaTienda() {
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    const ArmaFila* fila = FilaDeArma(a.numero);
-    *a.comprada = fila && fila->precio == 0;
-  }
+  for (const ArmaFila& fila : kArmas)
+    *fila.tienda.comprada = fila.ajustes.precio == 0;
   Guardar();
 }
 
@@ -113,9 +113,9 @@ void TiendaScript::Desbloquear(int32_t numero) {
     rueda->VerificarArmasCompradas(numero);
 }
 
-void TiendaScript::MostrarComprada(const ArticuloTienda& articulo) {
-  Mostrar(this->*articulo.comprado, true);
-  Mostrar(this->*articulo.valor, false);
+void TiendaScript::MostrarComprada(size_t indice) {
+  Mostrar(TextosComprado[indice], true);
+  Mostrar(Valores[indice], false);
 }
 
 CargarYGuardarTienda* TiendaScript::Guardado() {

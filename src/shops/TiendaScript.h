@@ -7,10 +7,11 @@
 #include "platform/core/Handle.h"
 #include "progress/CargarYGuardarTienda.h"
 #include "progress/EstadoTiendas.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
 
-struct ArticuloTienda;
+struct ArmaFila;
 
 /// The weapon shop: sells weapons 2 to 5 for coins (weapon 1 is owned from the start), keeps the
 /// bought flags (class-level, saved in "/datosTienda.dat") and unlocks the bought weapons in the
@@ -23,10 +24,11 @@ class TiendaScript : public engine::Component, public EstadoTienda {
   static inline engine::Handle<TiendaScript> tiendaScript;
 
   engine::Handle<CargarYGuardarTienda> cargarYGuardarTienda;
-  // Scene data: the bought and price labels of the panel (none in a scene without the panel).
-  engine::ObjectHandle TextoCompradoArma1, TextoCompradoArma2, TextoCompradoArma3,
-      TextoCompradoArma4, TextoCompradoArma5;
-  engine::ObjectHandle ValorSkin1, ValorArma2, ValorArma3, ValorArma4, ValorArma5;
+  // Scene data, by weapon number minus one: the bought and price labels of the panel (none in a
+  // scene without the panel), registered by the names in the weapons' rows ("TextoCompradoArma1",
+  // "ValorSkin1", "ValorArma2", ...).
+  std::array<engine::ObjectHandle, kNumeroDeArmas> TextosComprado;
+  std::array<engine::ObjectHandle, kNumeroDeArmas> Valores;
 
   /// Buys weapon `NumeroDeSkin` (1 to 5), or confirms it when already bought; other numbers do
   /// nothing. Refused, with a sound, when the coins fall short; refused with a debug line, before
@@ -44,63 +46,10 @@ class TiendaScript : public engine::Component, public EstadoTienda {
 
  private:
   void Desbloquear(int32_t numero);
-  void MostrarComprada(const ArticuloTienda& articulo);
+  void MostrarComprada(size_t indice);
   /// The save component fetched on the first frame, or null after a debug line.
   CargarYGuardarTienda* Guardado();
   void Guardar();
 };
-
-/// What the weapon shop keeps per weapon (its price is in the weapon's row of kArmas): the
-/// bought flag and the panel's two labels, with the names of their fields.
-struct ArticuloTienda {
-  int32_t numero;
-  bool* comprada;
-  engine::ObjectHandle TiendaScript::*comprado;  ///< The bought label.
-  engine::ObjectHandle TiendaScript::*valor;     ///< The price label.
-  const char* nombreComprado;
-  const char* nombreValor;
-};
-
-inline constexpr std::array<ArticuloTienda, 5> kArticulosTienda{{
-    {.numero = 1,
-     .comprada = &TiendaScript::Arma1Comprada,
-     .comprado = &TiendaScript::TextoCompradoArma1,
-     .valor = &TiendaScript::ValorSkin1,
-     .nombreComprado = "TextoCompradoArma1",
-     .nombreValor = "ValorSkin1"},
-    {.numero = 2,
-     .comprada = &TiendaScript::Arma2Comprada,
-     .comprado = &TiendaScript::TextoCompradoArma2,
-     .valor = &TiendaScript::ValorArma2,
-     .nombreComprado = "TextoCompradoArma2",
-     .nombreValor = "ValorArma2"},
-    {.numero = 3,
-     .comprada = &TiendaScript::Arma3Comprada,
-     .comprado = &TiendaScript::TextoCompradoArma3,
-     .valor = &TiendaScript::ValorArma3,
-     .nombreComprado = "TextoCompradoArma3",
-     .nombreValor = "ValorArma3"},
-    {.numero = 4,
-     .comprada = &TiendaScript::Arma4Comprada,
-     .comprado = &TiendaScript::TextoCompradoArma4,
-     .valor = &TiendaScript::ValorArma4,
-     .nombreComprado = "TextoCompradoArma4",
-     .nombreValor = "ValorArma4"},
-    {.numero = 5,
-     .comprada = &TiendaScript::Arma5Comprada,
-     .comprado = &TiendaScript::TextoCompradoArma5,
-     .valor = &TiendaScript::ValorArma5,
-     .nombreComprado = "TextoCompradoArma5",
-     .nombreValor = "ValorArma5"},
-}};
-
-/// The weapon shop's row of weapon `numero`, or null for a number outside 1 to 5.
-inline const ArticuloTienda* ArticuloDeTienda(int32_t numero) {
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    if (a.numero == numero)
-      return &a;
-  }
-  return nullptr;
-}
 
 }  // namespace caza

@@ -30,15 +30,11 @@ void Mostrar(const engine::ObjectHandle& objeto, bool visible) {
 void TiendaSkinsScript::Describe(engine::ClassBuilder<TiendaSkinsScript>& c) {
   c.Current("tiendaSkinsScript", &TiendaSkinsScript::tiendaSkinsScript)
       .Field("UltimaSkinSeleccionada", &TiendaSkinsScript::UltimaSkinSeleccionada)
-      .Field("Skin1Comprada", &TiendaSkinsScript::Skin1Comprada)
-      .Field("Skin2Comprada", &TiendaSkinsScript::Skin2Comprada)
-      .Field("Skin3Comprada", &TiendaSkinsScript::Skin3Comprada)
-      .Field("Skin4Comprada", &TiendaSkinsScript::Skin4Comprada)
-      .Field("Skin5Comprada", &TiendaSkinsScript::Skin5Comprada)
       .Field("cargarYGuardarTiendaSkins", &TiendaSkinsScript::cargarYGuardarTiendaSkins)
       .Field("PlayerSkinMarcoMenuPrincipal", &TiendaSkinsScript::PlayerSkinMarcoMenuPrincipal);
   for (const SkinFila& f : kSkins) {
-    c.Field(f.nombreComprado, f.comprado)
+    c.Field(f.nombreComprada, f.comprada)
+        .Field(f.nombreComprado, f.comprado)
         .Field(f.nombreValor, f.valor)
         .Field(f.nombreEquipada, f.equipada);
   }
@@ -69,18 +65,18 @@ void TiendaSkinsScript::OnFirstFrame() {
 // taken without the skin being bought and saved.
 void TiendaSkinsScript::ComprarSkin(int32_t NumeroDeSkin) {
   const SkinFila* skin = FilaDeSkin(NumeroDeSkin);
-  if (skin && (skin->precio == 0 || *skin->comprada)) {
+  if (skin && (skin->ajustes.precio == 0 || *skin->comprada)) {
     Equipar(*skin);
     Guardar();
   } else if (skin) {
     GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
     if (gm && Guardado()) {
-      if (gm->MonedasVisibles < skin->precio) {
+      if (gm->MonedasVisibles < skin->ajustes.precio) {
         SoundManager::Reproducir(&SoundManager::SonidoError);
         DestelloDeTexto::En((this->*skin->valor).Get());
       } else {
         SoundManager::Reproducir(&SoundManager::SonidoKaching);
-        gm->Object().Send(kMensajePago, engine::Value(skin->precio));
+        gm->Object().Send(kMensajePago, engine::Value(skin->ajustes.precio));
         *skin->comprada = true;
         Mostrar(this->*skin->comprado, true);
         Mostrar(this->*skin->valor, false);
@@ -94,7 +90,7 @@ void TiendaSkinsScript::ComprarSkin(int32_t NumeroDeSkin) {
 
 void TiendaSkinsScript::VerificarCompras() {
   for (const SkinFila& f : kSkins) {
-    if (f.precio == 0 || !*f.comprada)
+    if (f.ajustes.precio == 0 || !*f.comprada)
       continue;
     Mostrar(this->*f.comprado, true);
     Mostrar(this->*f.valor, false);
@@ -106,7 +102,7 @@ void TiendaSkinsScript::CambiarElColorDelPlayerMenuPrincipal() {
   engine::GameObject* marco = PlayerSkinMarcoMenuPrincipal.Get();
   engine::UiImage* imagen = marco ? marco->Get<engine::UiImage>() : nullptr;
   if (skin && imagen)
-    imagen->color = skin->color;
+    imagen->color = skin->ajustes.color;
 }
 
 void TiendaSkinsScript::DesactivarSkinEquipadoText() {
@@ -117,12 +113,12 @@ void TiendaSkinsScript::DesactivarSkinEquipadoText() {
 void TiendaSkinsScript::BorrarPartidaTiendaSkins() {
   UltimaSkinSeleccionada = kSkins.front().numero;
   for (const SkinFila& f : kSkins)
-    *f.comprada = f.precio == 0;
+    *f.comprada = f.ajustes.precio == 0;
   Guardar();
 }
 
 void TiendaSkinsScript::Equipar(const SkinFila& skin) {
-  TenirJugador(skin.color);
+  TenirJugador(skin.ajustes.color);
   DesactivarSkinEquipadoText();
   Mostrar(this->*skin.equipada, true);
   UltimaSkinSeleccionada = skin.numero;

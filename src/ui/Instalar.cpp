@@ -12,7 +12,10 @@
 #include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
 #include "ui/MusicaMenuScript.h"
+#include "ui/PistaDestacada.h"
 #include "ui/PistasNivel.h"
+#include "ui/ResultadosRonda.h"
+#include "ui/TotalPlacasMadre.h"
 
 namespace caza {
 
@@ -33,7 +36,10 @@ void InstalarUi() {
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);
   engine::RegisterClass<PistasNivel>("PistasNivel", PistasNivel::Describe);
+  engine::RegisterClass<PistaDestacada>("PistaDestacada", PistaDestacada::Describe);
   engine::RegisterClass<IndicadoresDeBorde>("IndicadoresDeBorde", IndicadoresDeBorde::Describe);
+  engine::RegisterClass<ResultadosRonda>("ResultadosRonda", ResultadosRonda::Describe);
+  engine::RegisterClass<TotalPlacasMadre>("TotalPlacasMadre", TotalPlacasMadre::Describe);
 }
 
 }  // namespace caza

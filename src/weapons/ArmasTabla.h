@@ -1,30 +1,52 @@
 #pragma once
-// The five weapons, one row each: number, shop price, names, fields, ammunition, fire interval, the
-// art in hand, the projectile, the wheel slot with its lock, and the canvas's selection flag.
+// The five weapons, one row each and each row whole: first the numbers a designer tunes (price,
+// ammunition, fire interval, the projectile's speed and damage), then how the weapon shows in the
+// shop, then the wiring: names, fields, the art in hand, the projectile, the wheel slot with its
+// lock, and the canvas's selection flag.
 #include <array>
 #include <cstdint>
 
 #include "platform/core/Math.h"
+#include "progress/EstadoTiendas.h"
 #include "weapons/Proyectiles.h"
 #include "weapons/RuedaDeArmasScript.h"
 #include "weapons/WeaponsScript.h"
 
 namespace caza {
 
-/// The projectile a weapon fires: its kind, its art and collider, its flight and its sound.
+/// The numbers of a weapon, the ones a designer tunes.
+struct ArmaAjustes {
+  int32_t precio;           ///< Coins in the weapon shop; 0: owned from the start, never sold.
+  int32_t municionInicial;  ///< What a fresh process holds.
+  int32_t recargaPorCaja;   ///< Added by one ammunition box.
+  float intervalo;          ///< Seconds between shots.
+  float speed;              ///< The projectile's world units per second.
+  float dano;               ///< The projectile's "DanoEnemy" per hit.
+};
+
+/// How a weapon shows in the weapon shop: its card's name, the shop's two labels and the
+/// class-level bought flag, each with the name its field is registered by.
+struct ArmaEnTienda {
+  const char* nombre;          ///< The weapon's name on its card.
+  const char* comprado;        ///< The bought label's field.
+  const char* valor;           ///< The price label's field.
+  const char* nombreComprada;  ///< The bought flag's field...
+  bool* comprada;              ///< ...and the flag.
+};
+
+/// The projectile a weapon fires: its kind, its art and collider and its sound.
 struct DisparoFila {
   TipoProyectil tipo;
   const char* arte;    ///< Sprite of the flying projectile; empty for a shell (its pellets show).
   engine::Vec2 caja;   ///< Collider size, world units.
-  float speed;         ///< World units per second.
-  float dano;          ///< "DanoEnemy" per hit.
   const char* sonido;  ///< Template of the firing sound.
   const char* clip;    ///< The firing sound's clip.
 };
 
 struct ArmaFila {
   int32_t numero;
-  int32_t precio;              ///< Coins in the weapon shop; 0: owned from the start, never sold.
+  ArmaAjustes ajustes;
+  ArmaEnTienda tienda;
   const char* arma;            ///< Name of the weapon object and of its field.
   const char* firePoint;       ///< Name of the fire point and of its field.
   const char* plantilla;       ///< Name of the projectile template and of its field.
@@ -33,9 +55,6 @@ struct ArmaFila {
   engine::ObjectHandle WeaponsScript::*puntoDeDisparo;
   engine::TemplateRef WeaponsScript::*proyectil;
   int32_t* municion;
-  int32_t municionInicial;  ///< What a fresh process holds.
-  int32_t recargaPorCaja;   ///< Added by one ammunition box.
-  float intervalo;          ///< Seconds between shots.
   const char* imagen;       ///< The weapon's art in hand.
   float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
   engine::Vec2 agarre;      ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
@@ -54,9 +73,19 @@ struct ArmaFila {
 inline constexpr engine::Vec2 kMano{0, -0.08f};
 inline constexpr engine::Vec2 kHombro{0, 0.05f};
 
-inline constexpr std::array<ArmaFila, 5> kArmas{{
+inline constexpr auto kArmas = std::to_array<ArmaFila>({
     {.numero = 1,
-     .precio = 0,
+     .ajustes = {.precio = 0,
+                 .municionInicial = 300,
+                 .recargaPorCaja = 10,
+                 .intervalo = 0.25f,
+                 .speed = 14.0f,
+                 .dano = 10.0f},
+     .tienda = {.nombre = "Revólver",
+                .comprado = "TextoCompradoArma1",
+                .valor = "ValorSkin1",
+                .nombreComprada = "Arma1Comprada",
+                .comprada = &EstadoTienda::Arma1Comprada},
      .arma = "Revolver",
      .firePoint = "RevolverFirePoint",
      .plantilla = "BulletRevolver",
@@ -65,17 +94,12 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .puntoDeDisparo = &WeaponsScript::RevolverFirePoint,
      .proyectil = &WeaponsScript::BulletRevolver,
      .municion = &WeaponsScript::MunicionRevolver,
-     .municionInicial = 300,
-     .recargaPorCaja = 10,
-     .intervalo = 0.25f,
      .imagen = "revolver",
      .boca = 0.375f,
      .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Bala,
                  .arte = "bullet",
                  .caja = {0.45f, 0.2f},
-                 .speed = 14.0f,
-                 .dano = 10.0f,
                  .sonido = "SonidoRevolver",
                  .clip = "revolver"},
      .iconoRueda = "wheel_revolver",
@@ -86,7 +110,17 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = true,
      .resalte = "RevolverImage"},
     {.numero = 2,
-     .precio = 50,
+     .ajustes = {.precio = 50,
+                 .municionInicial = 150,
+                 .recargaPorCaja = 10,
+                 .intervalo = 0.4f,
+                 .speed = 9.0f,
+                 .dano = 30.0f},
+     .tienda = {.nombre = "Escopeta",
+                .comprado = "TextoCompradoArma2",
+                .valor = "ValorArma2",
+                .nombreComprada = "Arma2Comprada",
+                .comprada = &EstadoTienda::Arma2Comprada},
      .arma = "Escopeta",
      .firePoint = "EscopetaFirePoint",
      .plantilla = "BulletEscopeta",
@@ -95,17 +129,12 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .puntoDeDisparo = &WeaponsScript::EscopetaFirePoint,
      .proyectil = &WeaponsScript::BulletEscopeta,
      .municion = &WeaponsScript::MunicionEscopeta,
-     .municionInicial = 150,
-     .recargaPorCaja = 10,
-     .intervalo = 0.4f,
      .imagen = "shotgun",
      .boca = 0.5f,
      .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Escopeta,
                  .arte = "",
                  .caja = {0.5f, 0.6f},
-                 .speed = 9.0f,
-                 .dano = 30.0f,
                  .sonido = "SonidoEscopeta",
                  .clip = "escopeta"},
      .iconoRueda = "wheel_shotgun",
@@ -116,7 +145,17 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "EscopetaImage"},
     {.numero = 3,
-     .precio = 1000,
+     .ajustes = {.precio = 1000,
+                 .municionInicial = 50,
+                 .recargaPorCaja = 5,
+                 .intervalo = 0.7f,
+                 .speed = 10.0f,
+                 .dano = 60.0f},
+     .tienda = {.nombre = "Bazuca",
+                .comprado = "TextoCompradoArma3",
+                .valor = "ValorArma3",
+                .nombreComprada = "Arma3Comprada",
+                .comprada = &EstadoTienda::Arma3Comprada},
      .arma = "Bazooka",
      .firePoint = "BazookaFirePoint",
      .plantilla = "BulletBazooka",
@@ -125,17 +164,12 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .puntoDeDisparo = &WeaponsScript::BazookaFirePoint,
      .proyectil = &WeaponsScript::BulletBazooka,
      .municion = &WeaponsScript::MunicionBazooka,
-     .municionInicial = 50,
-     .recargaPorCaja = 5,
-     .intervalo = 0.7f,
      .imagen = "bazooka",
      .boca = 0.5625f,
      .agarre = kHombro,
      .disparo = {.tipo = TipoProyectil::Cohete,
                  .arte = "rocket",
                  .caja = {0.8f, 0.35f},
-                 .speed = 10.0f,
-                 .dano = 60.0f,
                  .sonido = "SonidoBazooka",
                  .clip = "bazooka"},
      .iconoRueda = "wheel_bazooka",
@@ -146,7 +180,17 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "BazookaImage"},
     {.numero = 4,
-     .precio = 2500,
+     .ajustes = {.precio = 2500,
+                 .municionInicial = 50,
+                 .recargaPorCaja = 5,
+                 .intervalo = 0.7f,
+                 .speed = 8.0f,
+                 .dano = 50.0f},
+     .tienda = {.nombre = "Lanzagranadas",
+                .comprado = "TextoCompradoArma4",
+                .valor = "ValorArma4",
+                .nombreComprada = "Arma4Comprada",
+                .comprada = &EstadoTienda::Arma4Comprada},
      .arma = "GrenadeLuncher",
      .firePoint = "GrenadeLuncherFirePoint",
      .plantilla = "BulletGrenadeLuncher",
@@ -155,17 +199,12 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .puntoDeDisparo = &WeaponsScript::GrenadeLuncherFirePoint,
      .proyectil = &WeaponsScript::BulletGrenadeLuncher,
      .municion = &WeaponsScript::MunicionGrenadeLuncher,
-     .municionInicial = 50,
-     .recargaPorCaja = 5,
-     .intervalo = 0.7f,
      .imagen = "grenade_launcher",
      .boca = 0.4375f,
      .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Granada,
                  .arte = "grenade",
                  .caja = {0.35f, 0.35f},
-                 .speed = 8.0f,
-                 .dano = 50.0f,
                  .sonido = "SonidoGrenadeLuncher",
                  .clip = "grenade_launcher"},
      .iconoRueda = "wheel_grenade_launcher",
@@ -176,7 +215,17 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccionadaAlInicio = false,
      .resalte = "GrenadeLuncherImage"},
     {.numero = 5,
-     .precio = 4000,
+     .ajustes = {.precio = 4000,
+                 .municionInicial = 500,
+                 .recargaPorCaja = 50,
+                 .intervalo = 0.1f,
+                 .speed = 16.0f,
+                 .dano = 5.0f},
+     .tienda = {.nombre = "Ametralladora",
+                .comprado = "TextoCompradoArma5",
+                .valor = "ValorArma5",
+                .nombreComprada = "Arma5Comprada",
+                .comprada = &EstadoTienda::Arma5Comprada},
      .arma = "Machinegun",
      .firePoint = "MachinegunFirePoint",
      .plantilla = "BulletMachinegun",
@@ -185,17 +234,12 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .puntoDeDisparo = &WeaponsScript::MachinegunFirePoint,
      .proyectil = &WeaponsScript::BulletMachinegun,
      .municion = &WeaponsScript::MunicionMachinegun,
-     .municionInicial = 500,
-     .recargaPorCaja = 50,
-     .intervalo = 0.1f,
      .imagen = "machinegun",
      .boca = 0.5625f,
      .agarre = kMano,
      .disparo = {.tipo = TipoProyectil::Bala,
                  .arte = "bullet",
                  .caja = {0.45f, 0.2f},
-                 .speed = 16.0f,
-                 .dano = 5.0f,
                  .sonido = "SonidoMachinegun",
                  .clip = "machinegun"},
      .iconoRueda = "wheel_machinegun",
@@ -205,7 +249,7 @@ inline constexpr std::array<ArmaFila, 5> kArmas{{
      .seleccion = "Arma5MachinegunSeleccionada",
      .seleccionadaAlInicio = false,
      .resalte = "MachinegunImage"},
-}};
+});
 
 /// The number of weapons.
 inline constexpr size_t kNumeroDeArmas = kArmas.size();

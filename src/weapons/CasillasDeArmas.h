@@ -7,6 +7,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/UiElement.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
 
@@ -17,7 +18,7 @@ class CasillasDeArmas : public engine::Component {
  public:
   static void Describe(engine::ClassBuilder<CasillasDeArmas>& c);
 
-  static constexpr size_t kCasillas = 5;
+  static constexpr size_t kCasillas = kNumeroDeArmas;
   // Scene data, by weapon number minus one: each slot's icon, its "0" and its padlock (none for
   // a weapon that is never locked).
   std::array<engine::Handle<engine::UiImage>, kCasillas> Iconos;

@@ -19,7 +19,7 @@ void InstalarArmas() {
     return;
   // Ammunition lasts as long as the process; this is what a new one starts with.
   for (const ArmaFila& f : kArmas)
-    *f.municion = f.municionInicial;
+    *f.municion = f.ajustes.municionInicial;
   engine::RegisterClass<EnemyBulletScript>("EnemyBulletScript", EnemyBulletScript::Describe);
   engine::RegisterClass<ExplosionScript>("ExplosionScript", ExplosionScript::Describe);
   engine::RegisterClass<RuedaDeArmasScript>("RuedaDeArmasScript", RuedaDeArmasScript::Describe);

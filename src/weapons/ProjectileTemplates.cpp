@@ -75,7 +75,7 @@ void ZonaDeExplosion(engine::GameObject& raiz, Vec2 tamano) {
   zona.Add<ExplosionScript>()->Padre = &raiz;
 }
 
-void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p,
+void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p, const ArmaAjustes& ajustes,
                         const std::shared_ptr<const AnimatorController>& controlador) {
   raiz.layer = engine::PhysicsLayers::Index("Projectile");
   raiz.SetLocalScale(kEscalaPlantilla);
@@ -90,8 +90,8 @@ void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p,
   caja->SetTrigger(true);
 
   auto* bala = raiz.Add<EnemyBulletScript>();
-  bala->Dano = p.dano;
-  bala->Speed = p.speed;
+  bala->Dano = ajustes.dano;
+  bala->Speed = ajustes.speed;
   bala->Sonido = PlantillaDeSonido(p.sonido, p.clip);
   bala->tipo = p.tipo;
   if (p.tipo == TipoProyectil::Cohete || p.tipo == TipoProyectil::Granada) {
@@ -111,15 +111,17 @@ void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p,
 
 }  // namespace
 
-const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles() {
-  static const std::array<engine::TemplateRef, 5> plantillas = [] {
-    std::array<engine::TemplateRef, 5> t{};
+const std::array<engine::TemplateRef, kNumeroDeArmas>& PlantillasDeProyectiles() {
+  static const std::array<engine::TemplateRef, kNumeroDeArmas> plantillas = [] {
+    std::array<engine::TemplateRef, kNumeroDeArmas> t{};
     for (size_t i = 0; i < kArmas.size(); ++i) {
       const DisparoFila p = kArmas[i].disparo;
+      const ArmaAjustes ajustes = kArmas[i].ajustes;
       auto controlador = ControladorProyectil(p.tipo, p.arte, kZona);
       t[i] = engine::Library::DefineTemplate(
-          kArmas[i].plantilla,
-          [p, controlador](engine::GameObject& raiz) { ConstruirProyectil(raiz, p, controlador); });
+          kArmas[i].plantilla, [p, ajustes, controlador](engine::GameObject& raiz) {
+            ConstruirProyectil(raiz, p, ajustes, controlador);
+          });
     }
     return t;
   }();

@@ -3,10 +3,11 @@
 #include <array>
 
 #include "platform/core/Template.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza::escenas {
 
-/// The projectile templates of weapons 1 to 5 (index 0 to 4), defined on first use.
-const std::array<engine::TemplateRef, 5>& PlantillasDeProyectiles();
+/// The projectile templates of the weapons, by number minus one, defined on first use.
+const std::array<engine::TemplateRef, kNumeroDeArmas>& PlantillasDeProyectiles();
 
 }  // namespace caza::escenas

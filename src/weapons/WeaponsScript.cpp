@@ -97,7 +97,7 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
     FirePoint = this->*fila->puntoDeDisparo;
     bullet = this->*fila->proyectil;
     SinMunicionArmaActual = false;
-    TiempoParaDispara = fila->intervalo;
+    TiempoParaDispara = fila->ajustes.intervalo;
     ComprobarMunicionDeArmas();
     MostrarMunicion(*fila);
   }
@@ -158,7 +158,7 @@ void WeaponsScript::ComprobarMunicionDeArmas() {
 
 void WeaponsScript::RecargarBalas() {
   for (const ArmaFila& f : kArmas)
-    *f.municion = SumaSegura(*f.municion, f.recargaPorCaja);
+    *f.municion = SumaSegura(*f.municion, f.ajustes.recargaPorCaja);
   if (const ArmaFila* fila = FilaActiva())
     MostrarMunicion(*fila);
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "niveles/NivelRealTestKit.h"
 #include "platform/core/Random.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Escenas.h"
-#include "niveles/NivelRealTestKit.h"
 
 namespace combate_test {
 namespace {

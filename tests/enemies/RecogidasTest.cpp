@@ -75,7 +75,7 @@ TEST_F(RecogidasTest, OneBoxRefillsEveryWeaponByItsOwnAmount) {
   };
   std::vector<Antes> antes;
   for (const ArmaFila& f : kArmas)
-    antes.push_back({f.municion, *f.municion, f.recargaPorCaja});
+    antes.push_back({f.municion, *f.municion, f.ajustes.recargaPorCaja});
   escenas::CrearCajaDeBalas(*world, {0, 0});
   Frames(2);
   const int32_t esperadas[] = {10, 10, 5, 5, 50};

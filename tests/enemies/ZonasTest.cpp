@@ -69,8 +69,9 @@ TEST_F(ColocarJugadorTest, WithoutStartPointsThePlayerStaysAndTheLogSaysSo) {
   escenas::ColocarJugador(*world, *world->FindAny("Player"), {});
   Frames(1);
   EXPECT_EQ(JugadorObjeto().Position(), (Vec3{0, 0, 0}));
-  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
-                                   "PlayerSpawnerScript: no start points; the player stays where it is"));
+  EXPECT_THAT(
+      avisos.Lineas(),
+      ::testing::ElementsAre("PlayerSpawnerScript: no start points; the player stays where it is"));
 }
 
 class RangoTest : public PropsTest {};

@@ -18,10 +18,10 @@
 #include "enemies/EnemySaludIncremental.h"
 #include "enemies/HurtPlayer.h"
 #include "enemies/PropsNivel.h"
+#include "niveles/NivelRealTestKit.h"
 #include "platform/render/Camera.h"
 #include "progress/Escenas.h"
 #include "progress/SaveFormat.h"
-#include "niveles/NivelRealTestKit.h"
 
 namespace combate_test {
 namespace {

@@ -34,9 +34,9 @@ namespace {
 
 using engine::Library;
 using engine::Log;
+using engine::World;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using engine::World;
 
 using prueba::kFrame;
 constexpr const char* kEscenaVacia = "PruebaProgresoVacia";

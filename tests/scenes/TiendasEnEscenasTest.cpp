@@ -23,6 +23,7 @@
 #include "shops/SkinsTabla.h"
 #include "shops/TiendaScript.h"
 #include "shops/TiendaSkinsScript.h"
+#include "weapons/ArmasTabla.h"
 #include "weapons/RuedaDeArmasScript.h"
 
 namespace caza {
@@ -90,7 +91,8 @@ TEST_F(TiendasEnEscenasTest, EverySceneWithAWheelOrAPlayerHasItsShopAndItsShopsF
       // The first frame has tinted the player with skin 1.
       const GameObject* skins = PlayerController::playerController->Skins.Get();
       ASSERT_TRUE(skins && skins->Get<engine::Sprite>()) << escena;
-      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1})) << escena;
+      EXPECT_EQ(skins->Get<engine::Sprite>()->color, (engine::Color{0, 1, 0.93333334f, 1}))
+          << escena;
     }
   }
   // The levels and the weapon sandbox have a wheel; they and the menu have a player.
@@ -104,10 +106,11 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
   ASSERT_TRUE(armas && skins);
   auto nombre = [](const engine::ObjectHandle& h) { return h ? h->name : std::string("none"); };
-  for (const ArticuloTienda& a : kArticulosTienda) {
-    const std::string n = std::to_string(a.numero);
-    EXPECT_EQ(nombre(armas->*a.comprado), "TextoCompradoArma" + n);
-    EXPECT_EQ(nombre(armas->*a.valor), a.numero == 1 ? "ValorSkin1" : "ValorArma" + n);
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const int32_t numero = kArmas[i].numero;
+    const std::string n = std::to_string(numero);
+    EXPECT_EQ(nombre(armas->TextosComprado[i]), "TextoCompradoArma" + n);
+    EXPECT_EQ(nombre(armas->Valores[i]), numero == 1 ? "ValorSkin1" : "ValorArma" + n);
   }
   for (const SkinFila& f : kSkins) {
     const std::string n = std::to_string(f.numero);
@@ -117,8 +120,8 @@ TEST_F(TiendasEnEscenasTest, TheMenusPanelsNameTheirLabelsAfterTheShopsFields) {
   }
   EXPECT_EQ(nombre(skins->PlayerSkinMarcoMenuPrincipal), "PlayerSkinMarcoMenuPrincipal");
   // Weapon 1's price label and skin 1's share a name, each under its own panel.
-  EXPECT_NE(armas->ValorSkin1.Get(), skins->ValorSkin1.Get());
-  EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->ValorSkin1.Get());
+  EXPECT_NE(armas->Valores[0].Get(), skins->ValorSkin1.Get());
+  EXPECT_TRUE(w.FindAny("PanelTiendaArmas")->FindChild("ValorSkin1") == armas->Valores[0].Get());
   EXPECT_TRUE(w.FindAny("PanelTiendaSkins")->FindChild("ValorSkin1") == skins->ValorSkin1.Get());
 }
 
@@ -129,14 +132,15 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   TiendaScript* armas = TiendaScript::tiendaScript.Get();
   TiendaSkinsScript* skins = TiendaSkinsScript::tiendaSkinsScript.Get();
   ASSERT_TRUE(armas && skins);
-  engine::UiText& arma = *armas->ValorArma5->Get<engine::UiText>();
+  engine::UiText& arma = *armas->Valores[4]->Get<engine::UiText>();
   engine::UiText& skin = *(skins->*kSkins[4].valor)->Get<engine::UiText>();
-  const engine::Color propio = arma.color;
   armas->ComprarArma(5);  // the panel closed: nothing to see, only the sound
-  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 0);
+  EXPECT_EQ(armas->Valores[4]->Get<DestelloDeTexto>()->Destellos, 0);
   w.FindAny("PanelTiendaArmas")->SetActive(true);
   w.FindAny("PanelTiendaSkins")->SetActive(true);
   Frames(1);
+  // Out of reach, the price shows so before any press.
+  const engine::Color propio = arma.color;
   armas->ComprarArma(5);
   skins->ComprarSkin(kSkins[4].numero);
   Frames(1);
@@ -146,7 +150,7 @@ TEST_F(TiendasEnEscenasTest, ARefusedPurchaseBlinksThePriceLabelAndLeavesItAsItW
   Esperar(1);
   EXPECT_EQ(arma.color, propio) << "back to its own colour";
   EXPECT_FALSE(TiendaScript::Arma5Comprada);
-  EXPECT_EQ(armas->ValorArma5->Get<DestelloDeTexto>()->Destellos, 1);
+  EXPECT_EQ(armas->Valores[4]->Get<DestelloDeTexto>()->Destellos, 1);
 }
 
 }  // namespace

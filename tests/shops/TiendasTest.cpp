@@ -39,7 +39,6 @@ using engine::Library;
 using engine::Log;
 using engine::World;
 
-
 constexpr const char* kError = "PruebaTiendaError";
 constexpr const char* kKaching = "PruebaTiendaKaching";
 constexpr bool WeaponShopSaveData::*kArmasEnArchivo[] = {
@@ -159,8 +158,15 @@ class TiendasTest : public prueba::PruebaConDatos {
     GameObject& o = world_->CreateObject("TiendaArmas");
     armas_ = o.Add<TiendaScript>();
     o.Add<CargarYGuardarTienda>();
-    for (const ArticuloTienda& a : kArticulosTienda)
-      Etiquetas(*armas_, a, "Armas>");
+    for (size_t i = 0; i < kArmas.size(); ++i) {
+      const ArmaFila& f = kArmas[i];
+      GameObject& comprado = world_->CreateObject(std::string("Armas>") + f.tienda.comprado);
+      GameObject& valor = world_->CreateObject(std::string("Armas>") + f.tienda.valor);
+      comprado.SetActive(f.numero == 1);
+      valor.SetActive(f.numero != 1);
+      armas_->TextosComprado[i] = &comprado;
+      armas_->Valores[i] = &valor;
+    }
   }
 
   void CrearTiendaSkins() {
@@ -196,8 +202,8 @@ class TiendasTest : public prueba::PruebaConDatos {
     return Activo(rueda_->*f.boton) && !Activo(rueda_->*f.bloqueo);
   }
   bool ArmaMostradaComprada(int32_t numero) const {
-    const ArticuloTienda& a = *ArticuloDeTienda(numero);
-    return Activo(armas_->*a.comprado) && !Activo(armas_->*a.valor);
+    const size_t i = static_cast<size_t>(numero - 1);
+    return Activo(armas_->TextosComprado[i]) && !Activo(armas_->Valores[i]);
   }
   bool SkinMostradaComprada(int32_t numero) const {
     const SkinFila& f = *FilaDeSkin(numero);
@@ -251,7 +257,7 @@ TEST_P(CompraArmaTest, BuysWithThePriceExactlyAndRefusesOneCoinLess) {
   EXPECT_EQ(Gm().MonedasVisibles, GameManager::Monedas);
   EXPECT_EQ(Kachings(), compra ? 1 : 0);
   EXPECT_EQ(Errores(), compra ? 0 : 1);
-  EXPECT_EQ(*ArticuloDeTienda(c.numero)->comprada, compra);
+  EXPECT_EQ(*FilaDeArma(c.numero)->tienda.comprada, compra);
   EXPECT_EQ(ArmaMostradaComprada(c.numero), compra);
   EXPECT_EQ(Desbloqueada(c.numero), compra);
   if (compra) {
@@ -292,8 +298,8 @@ TEST_F(TiendasTest, PressingAnOwnedWeaponUnlocksItAgainAndSavesForFree) {
   armas_->ComprarArma(1);
   EXPECT_FALSE(TiendaScript::Arma1Comprada);
   EXPECT_EQ(ArchivoArmas(), (WeaponShopSaveData{.Arma1Comprada = false, .Arma2Comprada = true}));
-  EXPECT_TRUE(Activo(armas_->TextoCompradoArma1));
-  EXPECT_FALSE(Activo(armas_->ValorSkin1));
+  EXPECT_TRUE(Activo(armas_->TextosComprado[0]));
+  EXPECT_FALSE(Activo(armas_->Valores[0]));
 
   for (int32_t fuera : {0, 6, -1})
     armas_->ComprarArma(fuera);
@@ -310,9 +316,9 @@ TEST_F(TiendasTest, SceneStartShowsAndUnlocksExactlyTheBoughtWeapons) {
     EXPECT_EQ(Desbloqueada(n), comprada) << n;
     EXPECT_EQ(ArmaMostradaComprada(n), comprada) << n;
     // The others keep the scene's state: price shown, bought label hidden.
-    EXPECT_EQ(Activo(armas_->*ArticuloDeTienda(n)->valor), !comprada) << n;
+    EXPECT_EQ(Activo(armas_->Valores[static_cast<size_t>(n - 1)]), !comprada) << n;
   }
-  EXPECT_TRUE(Activo(armas_->TextoCompradoArma1));
+  EXPECT_TRUE(Activo(armas_->TextosComprado[0]));
   EXPECT_TRUE(Activo(rueda_->Arma1));
   EXPECT_EQ(TiendaScript::tiendaScript.Get(), armas_);
   EXPECT_EQ(LeerBytes(Ruta("datosTienda.dat")), antes);
@@ -364,7 +370,7 @@ TEST_F(TiendasTest, DeletingTheWeaponShopLeavesOnlyTheRevolverInMemoryAndFile) {
   armas_->BorrarPartidaTienda();
   EXPECT_TRUE(TiendaScript::Arma1Comprada);
   for (int32_t n : {2, 3, 4, 5})
-    EXPECT_FALSE(*ArticuloDeTienda(n)->comprada) << n;
+    EXPECT_FALSE(*FilaDeArma(n)->tienda.comprada) << n;
   EXPECT_EQ(ArchivoArmas(), WeaponShopSaveData{});
   // The wheel is the next scene's business.
   EXPECT_TRUE(Desbloqueada(2));

@@ -6,6 +6,7 @@
 
 #include "platform/ui/UiButton.h"
 #include "ui/CanvasScript.h"
+#include "ui/hud/Resultados.h"
 #include "weapons/ArmasTabla.h"
 #include "weapons/CasillasDeArmas.h"
 #include "weapons/RuedaDeArmasScript.h"
@@ -40,10 +41,10 @@ constexpr Disposicion kSitios{
     .salud = {UiAnchor::TopLeft, {240, 98}, {200, 104}},
     .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
     .municion = {UiAnchor::BottomRight, {-24, -448}, {300, 104}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {672, 600}},
-    .titulo = {UiAnchor::Top, {0, 48}, {600, 120}},
-    .otraVez = {UiAnchor::Top, {0, 216}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 396}, {528, 144}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {760, 820}},
+    .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
+    .otraVez = {UiAnchor::Top, {0, 456}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 630}, {528, 144}},
 };
 
 struct Rueda {
@@ -180,12 +181,17 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
   }
 }
 
+// Where the results start in the game-over window.
+constexpr float kResultados = 180;
+
 void PanelGameOver(Lienzo& l) {
   // Raised over the level's pause button, which would otherwise swap it for the pause panel.
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonJugarOtraVez";
   engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
+  // What the round brought, between the title and the buttons.
+  CrearResultados(l, ventana, kResultados);
   AlCanvas(l,
            Boton(l, ventana, "BotonJugarOtraVez", kTextos.otraVez, kSitios.otraVez, kPaleta.seguir),
            "GMIniciarJuego");

@@ -6,6 +6,7 @@
 
 #include "comun/DestelloDeTexto.h"
 #include "platform/ui/Ui.h"
+#include "shops/EscaparateArticulo.h"
 #include "shops/SkinsTabla.h"
 #include "shops/TiendaScript.h"
 #include "shops/TiendaSkinsScript.h"
@@ -136,19 +137,9 @@ struct Colores {
 constexpr Colores kColores{
     {0.20f, 0.23f, 0.31f, 1}, {0.45f, 0.85f, 0.50f, 1}, {1, 0.82f, 0.35f, 1}};
 
-// What the weapon cards show: the weapon's name and, side-on as on the wheel, its icon, whose
-// art is kArteDeIcono pixels drawn at kPixelesDeIcono reference pixels each.
-struct ArmaEnTienda {
-  int32_t numero;
-  const char* nombre;
-};
-constexpr ArmaEnTienda kArmasEnTienda[] = {
-    {1, "Revólver"}, {2, "Escopeta"}, {3, "Bazuca"}, {4, "Lanzagranadas"}, {5, "Ametralladora"},
-};
-constexpr Vec2 kArteDeIcono{20, 12};
+// A weapon card shows, side-on as on the wheel, the weapon's icon, each of whose art pixels is
+// drawn at kPixelesDeIcono reference pixels.
 constexpr float kPixelesDeIcono = 12;
-
-constexpr const char* kNombresSkins[] = {"Turquesa", "Amarillo", "Rosa", "Verde", "Rojo"};
 
 // The framed player: the body art with the colour overlay over it, as the player is drawn.
 constexpr const char* kArteJugador = "player/idle";
@@ -193,6 +184,17 @@ void Etiquetas(Lienzo& l, engine::GameObject& tarjeta, Sitio sitio, Sitio estrec
   compradoCampo = &c.Object();
 }
 
+// The card's look follows the balance and what is owned.
+void Escaparate(engine::GameObject& tarjeta, int32_t numero, bool deSkins, engine::UiButton& boton,
+                const engine::ObjectHandle& precio) {
+  auto* e = tarjeta.Add<EscaparateArticulo>();
+  e->Numero = numero;
+  e->DeSkins = deSkins;
+  e->Boton = &boton;
+  if (engine::GameObject* o = precio.Get())
+    e->TextoPrecio = o->Get<engine::UiText>();
+}
+
 // A window in a modal panel, with its title and the button that closes it back to the menu.
 engine::GameObject& Ventana(Lienzo& l, engine::UiButton& abrir, const std::string& nombre,
                             const char* titulo) {
@@ -212,13 +214,9 @@ engine::GameObject& Ventana(Lienzo& l, engine::UiButton& abrir, const std::strin
 
 void PanelTiendaArmas(Lienzo& l, engine::UiButton& abrir, TiendaScript& tienda) {
   engine::GameObject& ventana = Ventana(l, abrir, "TiendaArmas", kTextos.tituloArmas);
-  const size_t n = std::size(kArmasEnTienda);
+  const size_t n = kArmas.size();
   for (size_t i = 0; i < n; ++i) {
-    const ArmaEnTienda& arma = kArmasEnTienda[i];
-    const ArmaFila* fila = FilaDeArma(arma.numero);
-    const ArticuloTienda* articulo = ArticuloDeTienda(arma.numero);
-    if (!fila || !articulo)
-      continue;
+    const ArmaFila& arma = kArmas[i];
     const std::string sufijo = std::to_string(arma.numero);
     const float x = CentroDeTarjeta(i, n, kSitios.pasoArmas, 0);
     const float y = kEstrecho.primeraFila + kEstrecho.pasoFilas * static_cast<float>(i);
@@ -227,19 +225,21 @@ void PanelTiendaArmas(Lienzo& l, engine::UiButton& abrir, TiendaScript& tienda) 
     Adaptar(l, carta, EnX(kSitios.tarjeta, x), EnY(kEstrecho.fila, y));
     engine::GameObject& tarjeta = carta.Object();
     Sitio icono = kSitios.icono;
-    icono.tamano = kArteDeIcono * kPixelesDeIcono;
-    Adaptar(l, Imagen(l, tarjeta, "IconoArma" + sufijo, fila->iconoRueda, icono), icono,
+    icono.tamano = arma.tamanoRueda * kPixelesDeIcono;
+    Adaptar(l, Imagen(l, tarjeta, "IconoArma" + sufijo, arma.iconoRueda, icono), icono,
             kEstrecho.icono);
     Adaptar(l,
-            Texto(l, tarjeta, "NombreArma" + sufijo, arma.nombre, kSitios.nombre, kLetras.nombre),
+            Texto(l, tarjeta, "NombreArma" + sufijo, arma.tienda.nombre, kSitios.nombre,
+                  kLetras.nombre),
             kSitios.nombre, kEstrecho.nombre);
-    Etiquetas(l, tarjeta, kSitios.precio, kEstrecho.precio, kLetras.precio, fila->precio,
-              articulo->nombreValor, articulo->nombreComprado, kTextos.comprada,
-              tienda.*articulo->valor, tienda.*articulo->comprado);
+    Etiquetas(l, tarjeta, kSitios.precio, kEstrecho.precio, kLetras.precio, arma.ajustes.precio,
+              arma.tienda.valor, arma.tienda.comprado, kTextos.comprada, tienda.Valores[i],
+              tienda.TextosComprado[i]);
     engine::UiButton& comprar = Boton(l, tarjeta, "BotonComprarArma" + sufijo, kTextos.comprar,
                                       kSitios.boton, kPaleta.seguir);
     Adaptar(l, comprar, kSitios.boton, kEstrecho.boton);
     comprar.OnClick({&tienda.Object(), "TiendaScript", "ComprarArma", arma.numero});
+    Escaparate(tarjeta, arma.numero, false, comprar, tienda.Valores[i]);
   }
   engine::UiButton& privacidad = Boton(l, ventana, "BotonPrivacidadTienda", kTextos.privacidad,
                                        kSitios.privacidad, kPaleta.neutro);
@@ -269,13 +269,14 @@ void PanelTiendaSkins(Lienzo& l, engine::UiButton& abrir, TiendaSkinsScript& tie
                                     EnX(kSitios.tarjetaSkin, x), kColores.tarjeta);
     Adaptar(l, carta, EnX(kSitios.tarjetaSkin, x), EnY(kEstrecho.filaSkin, y));
     engine::GameObject& tarjeta = carta.Object();
-    Adaptar(l, Imagen(l, tarjeta, "MuestraSkin" + sufijo, "", kSitios.muestra, skin.color),
+    Adaptar(l, Imagen(l, tarjeta, "MuestraSkin" + sufijo, "", kSitios.muestra, skin.ajustes.color),
             kSitios.muestra, kEstrecho.muestra);
     Adaptar(l,
-            Texto(l, tarjeta, "NombreSkin" + sufijo, kNombresSkins[i], kSitios.nombreSkin,
+            Texto(l, tarjeta, "NombreSkin" + sufijo, skin.nombre, kSitios.nombreSkin,
                   kLetras.nombre),
             kSitios.nombreSkin, kEstrecho.nombreSkin);
-    Etiquetas(l, tarjeta, kSitios.precioSkin, kEstrecho.precioSkin, kLetras.precioSkin, skin.precio,
+    Etiquetas(l, tarjeta, kSitios.precioSkin, kEstrecho.precioSkin, kLetras.precioSkin,
+              skin.ajustes.precio,
               skin.nombreValor, skin.nombreComprado, kTextos.comprado, tienda.*skin.valor,
               tienda.*skin.comprado);
 
@@ -295,6 +296,7 @@ void PanelTiendaSkins(Lienzo& l, engine::UiButton& abrir, TiendaSkinsScript& tie
                                      kSitios.botonSkin, kPaleta.seguir);
     Adaptar(l, elegir, kSitios.botonSkin, kEstrecho.botonSkin);
     elegir.OnClick({&tienda.Object(), "TiendaSkinsScript", "ComprarSkin", skin.numero});
+    Escaparate(tarjeta, skin.numero, true, elegir, tienda.*skin.valor);
   }
 }
 

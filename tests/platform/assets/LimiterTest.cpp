@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/assets/Synth.h"
 #include "platform/assets/Limiter.h"
+#include "platform/assets/Synth.h"
 #include "platform/audio/SoundLibrary.h"
 
 namespace engine {

@@ -163,9 +163,10 @@ TEST_F(AudioTest, UnknownClipsTakeTheDefaultLengthAndBadLengthsAreRefused) {
   EXPECT_DOUBLE_EQ(Audio::ClipLength("prueba_mala"), Audio::kDefaultClipSeconds);
   EXPECT_EQ(audio.Play(""), 0);
   EXPECT_EQ(audio.PlayingCount(), 0);
-  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("audio: refused length -1 for clip 'prueba_mala'",
-                                                      "audio: refused length nan for clip 'prueba_mala'",
-                                                      "audio: Play without a clip"));
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("audio: refused length -1 for clip 'prueba_mala'",
+                                     "audio: refused length nan for clip 'prueba_mala'",
+                                     "audio: Play without a clip"));
 }
 
 TEST_F(AudioTest, RenderedSoundsGiveTheirLengthsToTheClipTable) {

@@ -420,8 +420,9 @@ TEST_F(WorldTest, LoadSceneNowDuringAFrameWaitsForTheFrameToEnd) {
   world.CreateObject("b").Add<Probe>("b", Probe::Steps{.frame = [&](Probe&) { laterRan = true; }});
   caza::prueba::AvisosEsperados avisos;
   Frames(1);
-  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
-                                   "LoadSceneNow during a frame: PruebaMundo.Destino loads after it"));
+  EXPECT_THAT(
+      avisos.Lineas(),
+      ::testing::ElementsAre("LoadSceneNow during a frame: PruebaMundo.Destino loads after it"));
   EXPECT_TRUE(laterRan);
   EXPECT_EQ(world.SceneName(), "PruebaMundo.Destino");
   EXPECT_NE(world.Find("Destino"), nullptr);

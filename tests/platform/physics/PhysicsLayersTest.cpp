@@ -31,8 +31,9 @@ TEST_F(StartingLayersTest, ResetGoesBackToTheNamedLayers) {
   {
     caza::prueba::AvisosEsperados avisos;
     PhysicsLayers::SetStartingLayers(names);
-    EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
-                                     "physics layers: starting layer '' left out (empty, or past 32)"));
+    EXPECT_THAT(
+        avisos.Lineas(),
+        ::testing::ElementsAre("physics layers: starting layer '' left out (empty, or past 32)"));
   }
   EXPECT_EQ(PhysicsLayers::Index("Suelo"), 1);  // the empty name is left out
   EXPECT_EQ(PhysicsLayers::Index("Player"), -1);
@@ -52,8 +53,9 @@ TEST_F(StartingLayersTest, NamesPastTheLastLayerAreLeftOut) {
   const std::vector<std::string_view> names(many.begin(), many.end());
   caza::prueba::AvisosEsperados avisos;
   PhysicsLayers::SetStartingLayers(names);
-  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
-                                   "physics layers: starting layer 'Capa32' left out (empty, or past 32)"));
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre(
+                  "physics layers: starting layer 'Capa32' left out (empty, or past 32)"));
   EXPECT_EQ(PhysicsLayers::Index("Capa31"), 31);
   EXPECT_EQ(PhysicsLayers::Index("Capa32"), -1);
 }

@@ -186,9 +186,10 @@ TEST(Animation, BoolParametersAndUnknownNames) {
   a->SetBool("Corre", true);
   a->SetTrigger("Walk");
   a->SetBool("Death", true);
-  EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre("Animator on Enemigo has no parameter Corre",
-                                                      "Animator on Enemigo: Walk is a bool, not a trigger",
-                                                      "Animator on Enemigo: Death is a trigger, not a bool"));
+  EXPECT_THAT(avisos.Lineas(),
+              ::testing::ElementsAre("Animator on Enemigo has no parameter Corre",
+                                     "Animator on Enemigo: Walk is a bool, not a trigger",
+                                     "Animator on Enemigo: Death is a trigger, not a bool"));
   EXPECT_FALSE(a->HasParameter("Corre"));
   EXPECT_FALSE(a->GetBool("Walk"));
   EXPECT_EQ(a->TriggerCount("Death"), 0);
