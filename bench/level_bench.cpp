@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "niveles/Mapa.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -6,12 +6,13 @@
 
 #include "autoplay/Autopiloto.h"
 #include "autoplay/Lectura.h"
-#include "enemies/BalasScript.h"
-#include "enemies/BarrilScript.h"
-#include "enemies/BotiquinScript.h"
-#include "enemies/CoinsScript.h"
 #include "enemies/EnemyController.h"
+#include "enemies/props/BalasScript.h"
+#include "enemies/props/BarrilScript.h"
+#include "enemies/props/BotiquinScript.h"
+#include "enemies/props/CoinsScript.h"
 #include "minigames/ComputadoraScript.h"
+#include "niveles/RejillaDelNivel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/nav/Navigation.h"
@@ -300,22 +301,14 @@ void BotNivel::Moverse(Autopiloto& bot, engine::Vec2 jugador) {
   dedos.Empujar(Rumbo(bot, jugador, meta));
 }
 
-// Plan: straight at the goal when the way is clear on the enemies' walkable grid (or there is
+// Plan: straight at the goal when the way is clear on the level's walkable grid (or there is
 // none); otherwise along the grid's path toward the goal, aiming at the farthest cell of the
 // next few that is in straight reach, as the enemies' agents do.
 engine::Vec2 BotNivel::Camino(engine::Vec2 jugador, engine::Vec2 meta) {
   engine::World& world = GetWorld();
   engine::Navigation* nav = world.FindService<engine::Navigation>();
-  std::shared_ptr<const engine::WalkableGrid> grid;
-  if (nav) {
-    for (const auto& agente : nav->Agents()) {
-      if (const engine::PathAgent* a = agente.Get(); a && a->grid) {
-        grid = a->grid;
-        break;
-      }
-    }
-  }
-  if (!grid || grid->Clear(jugador, meta, kNivel.radio))
+  const std::shared_ptr<const engine::WalkableGrid> grid = RejillaDelNivel::De(world);
+  if (!nav || !grid || grid->Clear(jugador, meta, kNivel.radio))
     return meta;
   const auto desde = grid->NearestWalkable(jugador, kNivel.celdasAlrededor);
   const auto hasta = grid->NearestWalkable(meta, kNivel.celdasAlrededor);

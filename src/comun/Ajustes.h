@@ -1,6 +1,5 @@
 #pragma once
 // The game's own names and identifiers, handed to the engine's services at install.
-#include <array>
 #include <string_view>
 
 namespace caza {
@@ -34,9 +33,5 @@ inline constexpr AjustesDelJuego kAjustes{
     .anchoMinimoVentana = 240,
     .altoMinimoVentana = 180,
 };
-
-/// The physics layers, by index from 0.
-inline constexpr std::array<std::string_view, 5> kCapasFisicas = {"Default", "Ground", "Player",
-                                                                  "Enemy", "Projectile"};
 
 }  // namespace caza

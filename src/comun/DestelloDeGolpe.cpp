@@ -1,5 +1,6 @@
 #include "comun/DestelloDeGolpe.h"
 
+#include "comun/Mensajes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -22,8 +23,8 @@ constexpr Destello kDestello{.fuerte = 1.0f, .primero = 0.06, .medio = 0.5f, .se
 void DestelloDeGolpe::Describe(engine::ClassBuilder<DestelloDeGolpe>& c) {
   // The hit sound is left out: it is optional, and a listed template must name one.
   c.Field("Golpes", &DestelloDeGolpe::Golpes)
-      .Message("DanoEnemy", &DestelloDeGolpe::DanoEnemy)
-      .Message("DanoPlayer", &DestelloDeGolpe::DanoPlayer)
+      .Message(mensajes::kDanoEnemy, &DestelloDeGolpe::DanoEnemy)
+      .Message(mensajes::kDanoPlayer, &DestelloDeGolpe::DanoPlayer)
       .Operation("Destellar", &DestelloDeGolpe::Destellar);
 }
 

@@ -5,6 +5,7 @@
 
 #include "comun/Ajustes.h"
 #include "comun/CameraShake.h"
+#include "comun/Capas.h"
 #include "comun/DestelloDeGolpe.h"
 #include "comun/DestelloDeTexto.h"
 #include "comun/SoundManager.h"
@@ -29,7 +30,7 @@ void InstalarComun() {
   s.windowIcon = std::string(kAjustes.iconoDeVentana);
   s.minimumWindowWidth = kAjustes.anchoMinimoVentana;
   s.minimumWindowHeight = kAjustes.altoMinimoVentana;
-  engine::PhysicsLayers::SetStartingLayers(kCapasFisicas);
+  engine::PhysicsLayers::SetStartingLayers(capas::kIniciales);
 
   engine::RegisterClass<CameraShake>("CameraShake", CameraShake::Describe);
   engine::RegisterClass<SoundManager>("SoundManager", SoundManager::Describe);

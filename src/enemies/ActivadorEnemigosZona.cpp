@@ -1,5 +1,6 @@
 #include "enemies/ActivadorEnemigosZona.h"
 
+#include "comun/Etiquetas.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -13,7 +14,7 @@ void ActivadorEnemigosZona::Describe(engine::ClassBuilder<ActivadorEnemigosZona>
 
 // Parked enemies are inactive and skipped; the zone goes either way.
 void ActivadorEnemigosZona::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   for (const engine::ObjectHandle& h : Enemigos) {
     engine::GameObject* enemigo = h.Get();

@@ -1,5 +1,6 @@
 #include "enemies/DianaScript.h"
 
+#include "comun/Mensajes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "comun/SumaSegura.h"
@@ -19,7 +20,7 @@ void DianaScript::Describe(engine::ClassBuilder<DianaScript>& c) {
       .Field("Recorrido", &DianaScript::Recorrido)
       .Field("ColorNormal", &DianaScript::ColorNormal)
       .Field("ColorGolpe", &DianaScript::ColorGolpe)
-      .Message("DanoEnemy", &DianaScript::DanoEnemy);
+      .Message(mensajes::kDanoEnemy, &DianaScript::DanoEnemy);
 }
 
 void DianaScript::DanoEnemy(float Dano) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "comun/Capas.h"
 #include "comun/DestelloDeGolpe.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "enemies/DianaScript.h"
 #include "platform/physics/Collider.h"
@@ -35,8 +37,8 @@ void CrearDianas(engine::World& world, WeaponsScript& armas,
   int n = 0;
   for (engine::Vec2 p : posiciones) {
     engine::GameObject& o = world.CreateObject("Diana" + std::to_string(++n));
-    o.tag = "Enemy";
-    o.layer = engine::PhysicsLayers::Index("Enemy");
+    o.tag = etiquetas::kEnemy;
+    o.layer = engine::PhysicsLayers::Index(capas::kEnemy);
     o.SetPosition(p);
     Dibujo(o, "enemy/idle", kDiana.orden).color = kDiana.color;
     o.Add<engine::BoxCollider2D>()->SetSize(kDiana.caja);

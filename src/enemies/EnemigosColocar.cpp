@@ -2,10 +2,12 @@
 // weapons' list follows it), then the wake-up zones with the enemies each one wakes.
 #include <string>
 
+#include "comun/Capas.h"
 #include "enemies/ActivadorEnemigosZona.h"
 #include "enemies/EnemigosInternos.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySaludIncremental.h"
+#include "niveles/RejillaDelNivel.h"
 #include "platform/core/Log.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
@@ -14,13 +16,6 @@
 
 namespace caza::escenas {
 namespace {
-
-// Only these layer pairs meet for the enemies' own triggers.
-void SoloCon(int capa, int otra) {
-  using engine::PhysicsLayers;
-  for (int i = 0; i < PhysicsLayers::kMaxLayers; ++i)
-    PhysicsLayers::SetCollides(capa, i, i == otra);
-}
 
 void Dormir(engine::GameObject& enemigo) {
   if (auto* ec = enemigo.Get<EnemyController>()) {
@@ -33,17 +28,6 @@ void Dormir(engine::GameObject& enemigo) {
 
 }  // namespace
 
-void ConfigurarCapasDeEnemigos() {
-  using engine::PhysicsLayers;
-  const int contacto = PhysicsLayers::Define(kCapaContacto);
-  const int zona = PhysicsLayers::Define(kCapaZona);
-  const int herida = PhysicsLayers::Define("HurtPlayer");
-  SoloCon(contacto, herida);
-  SoloCon(zona, PhysicsLayers::Index("Player"));
-  // The hurt box is for contact damage alone; the enemy's body is met by the player's own.
-  PhysicsLayers::SetCollides(herida, PhysicsLayers::Index("Enemy"), false);
-}
-
 engine::GameObject& CrearSaludIncremental(engine::World& world) {
   engine::GameObject& o = world.CreateObject("EnemySaludIncremental");
   o.Add<EnemySaludIncremental>();
@@ -52,9 +36,9 @@ engine::GameObject& CrearSaludIncremental(engine::World& world) {
 
 std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
                                                  std::span<const LugarDeEnemigo> lugares,
-                                                 std::span<const ZonaDeEnemigos> zonas,
+                                                 std::span<const ZonaDeDespertar> zonas,
                                                  std::shared_ptr<const engine::WalkableGrid> grid) {
-  ConfigurarCapasDeEnemigos();
+  capas::ConfigurarEnemigos();
   CrearSaludIncremental(world);
   engine::GameObject* jugador = world.FindAny("Player");
   WeaponsScript* armas = jugador ? jugador->GetInChildren<WeaponsScript>() : nullptr;
@@ -64,6 +48,8 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
   if (!grid)
     engine::Log::Write(engine::LogLevel::Warn,
                        "ColocarEnemigos: no walkable grid; the enemies stand still");
+  else if (!RejillaDelNivel::De(world))
+    RejillaDelNivel::Poner(world, grid);  // what the enemies walk is the level's grid
 
   std::vector<engine::GameObject*> enemigos;
   std::vector<std::vector<engine::ObjectHandle>> porZona(zonas.size());
@@ -94,10 +80,10 @@ std::vector<engine::GameObject*> ColocarEnemigos(engine::World& world,
 
   for (size_t i = 0; i < zonas.size(); ++i) {
     engine::GameObject& z = world.CreateObject("ZonaEnemigos" + std::to_string(i + 1));
-    z.layer = engine::PhysicsLayers::Index(kCapaZona);
-    z.SetPosition(zonas[i].centro);
+    z.layer = engine::PhysicsLayers::Index(capas::kZonaEnemigos);
+    z.SetPosition(zonas[i].area.Centro());
     auto* caja = z.Add<engine::BoxCollider2D>();
-    caja->SetSize(zonas[i].tamano);
+    caja->SetSize(zonas[i].area.Tamano());
     caja->SetTrigger(true);
     z.Add<ActivadorEnemigosZona>()->Enemigos = porZona[i];
   }

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "comun/Capas.h"
 #include "comun/DestelloDeGolpe.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "enemies/EnemigosInternos.h"
 #include "enemies/EnemigosTabla.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HurtPlayer.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "platform/core/Library.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"
@@ -73,7 +75,7 @@ std::shared_ptr<const engine::AnimatorController> ControladorEnemigo(Color tinte
 
 void Contacto(engine::GameObject& enemigo) {
   engine::GameObject& o = enemigo.GetWorld().CreateObject("HurtPlayer", &enemigo);
-  o.layer = engine::PhysicsLayers::Index(kCapaContacto);
+  o.layer = engine::PhysicsLayers::Index(capas::kContactoEnemigo);
   auto* caja = o.Add<engine::BoxCollider2D>();
   caja->SetSize(kCuerpo.contacto);
   caja->SetTrigger(true);
@@ -81,8 +83,8 @@ void Contacto(engine::GameObject& enemigo) {
 }
 
 void ConstruirEnemigo(engine::GameObject& e, const EnemigoFila& t) {
-  e.tag = "Enemy";
-  e.layer = engine::PhysicsLayers::Index("Enemy");
+  e.tag = etiquetas::kEnemy;
+  e.layer = engine::PhysicsLayers::Index(capas::kEnemy);
   Dibujo(e, "enemy/idle", kCuerpo.orden).color = t.tinte;
   e.Add<engine::Animator>()->SetController(ControladorEnemigo(t.tinte));
   auto* caja = e.Add<engine::BoxCollider2D>();

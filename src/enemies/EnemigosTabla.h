@@ -1,17 +1,16 @@
 #pragma once
 // The enemy kinds, one row each and each row whole: first the numbers a designer tunes (health,
 // damage, speeds, mass, the coins it leaves), then the wiring: its template's name, its tint
-// and its sounds. The template built from a row is in EnemigosPlantillas.cpp.
+// and its sounds. The template built from a row is in EnemigosPlantillas.cpp; the kinds
+// themselves, TipoEnemigo, are what a level places (niveles/Lugares.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "niveles/Lugares.h"
 #include "platform/core/Color.h"
 
 namespace caza::escenas {
-
-/// The enemy kinds, each the index of its row in kEnemigos.
-enum class TipoEnemigo { Guardia, Pesado };
 
 /// The numbers of an enemy kind, the ones a designer tunes.
 struct EnemigoAjustes {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Mensajes.h"
 #include "enemies/EnemySaludIncremental.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -54,7 +55,7 @@ void EnemyController::Describe(engine::ClassBuilder<EnemyController>& c) {
       .View<bool>(
           "enabled", [](const EnemyController& e) { return e.Enabled(); },
           [](EnemyController& e, bool on) { e.SetEnabled(on); })
-      .Message("DanoEnemy", &EnemyController::DanoEnemy);
+      .Message(mensajes::kDanoEnemy, &EnemyController::DanoEnemy);
 }
 
 void EnemyController::OnCreate() {

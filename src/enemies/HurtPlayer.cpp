@@ -1,6 +1,8 @@
 #include "enemies/HurtPlayer.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
+#include "comun/Mensajes.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -13,7 +15,7 @@ void HurtPlayer::Describe(engine::ClassBuilder<HurtPlayer>& c) {
 
 void HurtPlayer::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
-  if (otro.tag != "Player")
+  if (otro.tag != etiquetas::kPlayer)
     return;
   const engine::GameObject* enemigo = Enemy.Get();
   const EnemyController* ec = enemigo ? enemigo->Get<EnemyController>() : nullptr;
@@ -21,7 +23,7 @@ void HurtPlayer::OnTriggerBegin(engine::Collider& other) {
     AvisoPorEscena("HurtPlayer on " + Object().name + ": no enemy set; the touch deals nothing");
     return;
   }
-  otro.SendUpwards("DanoPlayer", ec->DanoParaPlayer);
+  otro.SendUpwards(mensajes::kDanoPlayer, ec->DanoParaPlayer);
 }
 
 }  // namespace caza

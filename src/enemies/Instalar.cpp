@@ -3,19 +3,19 @@
 #include <utility>
 
 #include "enemies/ActivadorEnemigosZona.h"
-#include "enemies/BalasScript.h"
-#include "enemies/BarrilScript.h"
-#include "enemies/BarrilSpawner.h"
-#include "enemies/BotiquinScript.h"
-#include "enemies/CoinsScript.h"
-#include "enemies/DesactivarObjetoScript.h"
 #include "enemies/DianaScript.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySaludIncremental.h"
-#include "enemies/GetObjectsInsideARange.h"
 #include "enemies/HurtPlayer.h"
-#include "enemies/PlayerSpawnerScript.h"
-#include "enemies/ResetPositionObject.h"
+#include "enemies/props/BalasScript.h"
+#include "enemies/props/BarrilScript.h"
+#include "enemies/props/BarrilSpawner.h"
+#include "enemies/props/BotiquinScript.h"
+#include "enemies/props/CoinsScript.h"
+#include "enemies/props/DesactivarObjetoScript.h"
+#include "enemies/props/GetObjectsInsideARange.h"
+#include "enemies/props/PlayerSpawnerScript.h"
+#include "enemies/props/ResetPositionObject.h"
 #include "platform/core/Registry.h"
 
 namespace caza {

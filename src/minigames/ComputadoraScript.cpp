@@ -1,5 +1,6 @@
 #include "minigames/ComputadoraScript.h"
 
+#include "comun/Etiquetas.h"
 #include "comun/Pantalla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -9,7 +10,6 @@ namespace caza {
 namespace {
 
 constexpr const char* kQuien = "ComputadoraScript";
-constexpr const char* kTagJugador = "Player";
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void ComputadoraScript::Describe(engine::ClassBuilder<ComputadoraScript>& c) {
 }
 
 void ComputadoraScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != kTagJugador)
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   MostrarEnPantalla(ElementoDePantalla::BotonHackear, true, kQuien);
   if (Pantalla* pantalla = PantallaActual())

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "minigames/PinchoScript.h"
 #include "platform/core/Library.h"
@@ -36,7 +38,7 @@ engine::TemplateRef PlantillaDeObstaculo(const Obstaculo& o) {
     return hecha;
   const engine::TemplateRef error = PlantillaDeSonido(kError.plantilla, kError.clip);
   return engine::Library::DefineTemplate(o.nombre, [o, error](engine::GameObject& raiz) {
-    raiz.tag = "Obstaculo";
+    raiz.tag = etiquetas::kObstaculo;
     raiz.SetLocalScale({o.escala, o.escala, 1});
     Dibujo(raiz, o.imagen, kOrden.obstaculo);
     auto* caja = raiz.Add<engine::BoxCollider2D>();
@@ -53,8 +55,8 @@ engine::TemplateRef PlantillaDeObstaculo(const Obstaculo& o) {
 engine::GameObject& JugadorDeMiniJuego(engine::World& world, Vec2 posicion, engine::BodyType tipo,
                                        float gravedad) {
   engine::GameObject& jugador = world.CreateObject("Player");
-  jugador.tag = "Player";
-  jugador.layer = engine::PhysicsLayers::Index("Player");
+  jugador.tag = etiquetas::kPlayer;
+  jugador.layer = engine::PhysicsLayers::Index(capas::kPlayer);
   jugador.SetPosition(posicion);
   Dibujo(jugador, "player/idle", kOrden.jugador);
   Dibujo(world.CreateObject("Skins", &jugador), "player_skin/idle", kOrden.skin);
@@ -84,8 +86,8 @@ engine::GameObject& Tramo(engine::World& world, const char* nombre, Baldosas bal
     }
   }
   if (solido) {
-    tramo.tag = "Ground";
-    tramo.layer = engine::PhysicsLayers::Index("Ground");
+    tramo.tag = etiquetas::kGround;
+    tramo.layer = engine::PhysicsLayers::Index(capas::kGround);
     tramo.Add<engine::BoxCollider2D>()->SetSize(franja.tamano);
   }
   return tramo;

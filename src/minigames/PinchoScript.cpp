@@ -1,6 +1,7 @@
 #include "minigames/PinchoScript.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "minigames/TriggerContadorSalto.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -59,7 +60,7 @@ void PinchoScript::OnFrame() {
 }
 
 void PinchoScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player" || TriggerContadorSalto::MiniJuegoCerrado())
+  if (other.Object().tag != etiquetas::kPlayer || TriggerContadorSalto::MiniJuegoCerrado())
     return;
   GetWorld().Instantiate(SonidoError);
   GetWorld().SetTimeScale(kValores.escalaParada);

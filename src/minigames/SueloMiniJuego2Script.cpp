@@ -1,6 +1,7 @@
 #include "minigames/SueloMiniJuego2Script.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "minigames/PlayerMiniJuego2.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -11,7 +12,7 @@ namespace caza {
 void SueloMiniJuego2Script::Describe(engine::ClassBuilder<SueloMiniJuego2Script>&) {}
 
 void SueloMiniJuego2Script::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (PlayerMiniJuego2* jugador = other.Object().Get<PlayerMiniJuego2>()) {
     jugador->Quieto = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -53,7 +54,7 @@ void TriggerContadorSalto::OnCreate() {
 }
 
 void TriggerContadorSalto::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Obstaculo" || cerrado_)
+  if (other.Object().tag != etiquetas::kObstaculo || cerrado_)
     return;
   Contador = SumaSegura(Contador, 1);
   const std::string texto = std::to_string(Contador) + "/" + std::to_string(kValores.meta);

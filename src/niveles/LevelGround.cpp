@@ -2,6 +2,8 @@
 // second one drawn over it, and the walls' colliders merged into a few large boxes tagged
 // "Ground", so they stop the player and the projectiles. The camera rig keeps its view inside the
 // map.
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "niveles/LevelGround.h"
 #include "niveles/Mapa.h"
@@ -33,8 +35,8 @@ constexpr Nombres kNombres{.suelo = "Suelo",
                            .decoracion = "Decoracion",
                            .muros = "Muros",
                            .rig = "VirtualCamera",
-                           .etiqueta = "Ground",
-                           .capa = "Ground",
+                           .etiqueta = etiquetas::kGround,
+                           .capa = capas::kGround,
                            .salaDePruebas = "SalaDePruebas"};
 
 // The floor layer's two kinds.

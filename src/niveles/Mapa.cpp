@@ -291,7 +291,7 @@ class Lector {
       return true;
     }
     if (c == kCar.enemigo || c == kCar.despierto) {
-      mapa_.enemigos.push_back({Centro(x, y), -1, c == kCar.despierto});
+      mapa_.enemigos.push_back({.posicion = Centro(x, y), .despierto = c == kCar.despierto});
       return true;
     }
     const Declaracion& d = En(c);
@@ -321,7 +321,7 @@ class Lector {
         return true;
       }
       case Clase::EnemigoDeZona:
-        mapa_.enemigos.push_back({Centro(x, y), d.indice});
+        mapa_.enemigos.push_back({.posicion = Centro(x, y), .zona = d.indice});
         return true;
       case Clase::Nada:
         break;

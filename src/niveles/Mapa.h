@@ -29,18 +29,10 @@
 #include <string_view>
 #include <vector>
 
+#include "niveles/Lugares.h"
 #include "platform/core/Math.h"
 
 namespace caza {
-
-/// An axis-aligned rectangle in world units.
-struct Rectangulo {
-  engine::Vec2 minimo;
-  engine::Vec2 maximo;
-
-  engine::Vec2 Centro() const { return (minimo + maximo) * 0.5f; }
-  engine::Vec2 Tamano() const { return maximo - minimo; }
-};
 
 /// A trigger that moves the player (`ResetPositionObject`'s fields).
 struct AreaDeReinicio {
@@ -55,20 +47,6 @@ struct AreaDeReinicio {
 struct Temporizador {
   engine::Vec2 posicion;
   float Tiempo = 0;
-};
-
-/// An enemy wake-up zone and the enemies it wakes (indices into `Mapa::enemigos`).
-struct ZonaDeDespertar {
-  Rectangulo area;
-  std::vector<int> enemigos;
-};
-
-/// Where an enemy stands asleep, and the zone that wakes it (an index into `Mapa::zonas`; -1
-/// when none does and only a hit wakes it).
-struct LugarDeEnemigo {
-  engine::Vec2 posicion;
-  int zona = -1;
-  bool despierto = false;  ///< Chases from the start instead of standing asleep.
 };
 
 struct Mapa {

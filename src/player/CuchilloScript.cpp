@@ -1,5 +1,7 @@
 #include "player/CuchilloScript.h"
 
+#include "comun/Etiquetas.h"
+#include "comun/Mensajes.h"
 #include "comun/Sacudida.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -15,9 +17,9 @@ void CuchilloScript::Desactiva() {
 }
 
 void CuchilloScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Enemy")
+  if (other.Object().tag != etiquetas::kEnemy)
     return;
-  other.Object().Send("DanoEnemy", DanoCuchillo);
+  other.Object().Send(mensajes::kDanoEnemy, DanoCuchillo);
   PedirSacudida("CuchilloScript");
 }
 

@@ -2,6 +2,7 @@
 
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
+#include "comun/Mensajes.h"
 #include "comun/Pantalla.h"
 #include "comun/Sacudida.h"
 #include "comun/SumaSegura.h"
@@ -173,8 +174,8 @@ void PlayerController::Describe(engine::ClassBuilder<PlayerController>& c) {
       .Field("Cuchillo2", &PlayerController::Cuchillo2)
       .Field("SonidoCuchillo", &PlayerController::SonidoCuchillo)
       .Field("Skins", &PlayerController::Skins)
-      .Message("DanoPlayer", &PlayerController::DanoPlayer)
-      .Message("RecuperaSalud", &PlayerController::RecuperaSalud)
+      .Message(mensajes::kDanoPlayer, &PlayerController::DanoPlayer)
+      .Message(mensajes::kRecuperaSalud, &PlayerController::RecuperaSalud)
       .Operation("Flip", &PlayerController::Flip)
       .Operation("UsaCuchillo", &PlayerController::UsaCuchillo);
 }

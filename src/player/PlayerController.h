@@ -13,12 +13,13 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiJoystick.h"
+#include "weapons/Portador.h"
 
 namespace caza {
 
 /// The player character of a level: runs under the joystick, faces the way it runs, keeps the
 /// health (class-level, so it survives scene loads), takes hits, heals, dies, swings the knife.
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public Portador {
  public:
   static void Describe(engine::ClassBuilder<PlayerController>& c);
 
@@ -41,7 +42,7 @@ class PlayerController : public engine::Component {
   /// Receiver of "RecuperaSalud"; no ceiling.
   void RecuperaSalud(int32_t Cantidad);
   /// Toggles the facing and turns the weapon in hand along the player's x axis.
-  void Flip();
+  void Flip() override;
   /// The knife swing; does nothing while either knife is still out.
   void UsaCuchillo();
 

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "comun/Capas.h"
 #include "comun/DestelloDeGolpe.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -52,7 +54,6 @@ struct Sonidos {
   const char* clipHerida;
 };
 constexpr Sonidos kSonidos{"SonidoCuchillo", "knife", "hurt"};
-constexpr const char* kCapaHerida = "HurtPlayer";
 
 engine::BoxCollider2D& Caja(engine::GameObject& o, Vec2 tamano, bool trigger) {
   auto* c = o.Add<engine::BoxCollider2D>();
@@ -82,7 +83,7 @@ WeaponsScript& Armas(engine::World& world, engine::GameObject& jugador, engine::
   armas->PlayerSkins = &skins;
   armas->Range = kAjustes.range;
   armas->distance = kAjustes.distance;
-  armas->SetLayer(engine::LayerMask::Of({"Ground", "Enemy"}));
+  armas->SetLayer(engine::LayerMask::Of({capas::kGround, capas::kEnemy}));
   const auto& plantillas = PlantillasDeProyectiles();
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
@@ -101,22 +102,6 @@ WeaponsScript& Armas(engine::World& world, engine::GameObject& jugador, engine::
 
 }  // namespace
 
-void ConfigurarCapasDeCombate() {
-  using engine::PhysicsLayers;
-  const int herida = PhysicsLayers::Define(kCapaHerida);
-  const int jugador = PhysicsLayers::Index("Player");
-  const int proyectil = PhysicsLayers::Index("Projectile");
-  PhysicsLayers::SetCollides(proyectil, jugador, false);
-  PhysicsLayers::SetCollides(proyectil, proyectil, false);
-  PhysicsLayers::SetCollides(proyectil, herida, false);
-  for (const char* otra : {"Default", "Ground", "Player", kCapaHerida}) {
-    PhysicsLayers::SetCollides(herida, PhysicsLayers::Index(otra), false);
-  }
-  const int soloJugador = PhysicsLayers::Define(kCapaSoloJugador);
-  for (int capa = 0; capa < PhysicsLayers::kMaxLayers; ++capa)
-    PhysicsLayers::SetCollides(soloJugador, capa, capa == jugador);
-}
-
 // Made after the weapons, so it reads the target their frame step holds (MarcaObjetivo).
 void MarcaDeObjetivo(engine::World& world) {
   engine::GameObject& marca = world.CreateObject("MarcaObjetivo");
@@ -126,10 +111,10 @@ void MarcaDeObjetivo(engine::World& world) {
 
 Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* joystick,
                      bool conArmas) {
-  ConfigurarCapasDeCombate();
+  capas::ConfigurarCombate();
   engine::GameObject& jugador = world.CreateObject("Player");
-  jugador.tag = "Player";
-  jugador.layer = engine::PhysicsLayers::Index("Player");
+  jugador.tag = etiquetas::kPlayer;
+  jugador.layer = engine::PhysicsLayers::Index(capas::kPlayer);
   jugador.SetPosition(posicion);
   engine::Sprite& cuerpo = Dibujo(jugador, "player/idle", kOrden.cuerpo);
   jugador.Add<engine::Animator>()->SetController(ControladorJugador());
@@ -146,8 +131,8 @@ Jugador CrearJugador(engine::World& world, Vec2 posicion, engine::UiJoystick* jo
   sigue->Arte = "player_skin";
 
   engine::GameObject& herida = world.CreateObject("HurtPlayer", &jugador);
-  herida.tag = "Player";
-  herida.layer = engine::PhysicsLayers::Index(kCapaHerida);
+  herida.tag = etiquetas::kPlayer;
+  herida.layer = engine::PhysicsLayers::Index(capas::kHurtPlayer);
   Caja(herida, kAjustes.herida, true);
 
   WeaponsScript* armas = conArmas ? &Armas(world, jugador, skins) : nullptr;

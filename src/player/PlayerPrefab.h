@@ -1,6 +1,6 @@
 #pragma once
-// Scene pieces of the player: the player object, the menu's player, the camera that follows it
-// and the physics layers of combat.
+// Scene pieces of the player: the player object, the menu's player and the camera that follows
+// it.
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiJoystick.h"
@@ -11,15 +11,6 @@ class PlayerController;
 class WeaponsScript;
 
 namespace escenas {
-
-/// The layer of pickups and reset areas: it meets only the player's own body collider, never
-/// its hurt box, so one touch counts once and a reset moves the player itself.
-inline constexpr const char* kCapaSoloJugador = "PlayerOnly";
-
-/// The layers "HurtPlayer" and "PlayerOnly" and the collision matrix of combat: projectiles meet
-/// neither the player nor each other, the hurt box meets only what can hurt the player, and
-/// "PlayerOnly" meets only the player's body.
-void ConfigurarCapasDeCombate();
 
 /// The player object "Player" and its parts.
 struct Jugador {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "comun/Mensajes.h"
 #include "comun/Pantalla.h"
 #include "comun/SoundManager.h"
 #include "platform/core/Log.h"
@@ -53,9 +54,9 @@ void GameManager::Describe(engine::ClassBuilder<GameManager>& c) {
       .Field("EsElMenu", &GameManager::EsElMenu)
       .Field("MonedasVisibles", &GameManager::MonedasVisibles)
       .Field("ComputadorasHackeadas", &GameManager::ComputadorasHackeadas)
-      .Message("RestarMonedas", &GameManager::RestarMonedas)
+      .Message(mensajes::kRestarMonedas, &GameManager::RestarMonedas)
       .Operation("SumarMonedas", &GameManager::SumarMonedas)
-      .Operation("RestarMonedas", &GameManager::RestarMonedas)
+      .Operation(mensajes::kRestarMonedas, &GameManager::RestarMonedas)
       .Operation("AumentarPlacasMadresTotales", &GameManager::AumentarPlacasMadresTotales)
       .Operation("CargarDatos", &GameManager::CargarDatos)
       .Operation("IniciarJuego", &GameManager::IniciarJuego)

@@ -1,7 +1,8 @@
 #pragma once
 // The player's preferences: the left-handed layout, the floating joystick, the music and
-// effects volumes, and which of the first level's hints the player has seen. They live in a small text file of their own beside the saves, never in the
-// three save files, and hold nothing the game's rules depend on (the mute stays unsaved).
+// effects volumes, and which of the first level's hints the player has seen. They live in a small
+// text file of their own beside the saves, never in the three save files, and hold nothing the
+// game's rules depend on (the mute stays unsaved).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -22,65 +22,69 @@ using engine::UiAnchor;
 // The menu's background; the buttons take the shared palette.
 constexpr engine::Color kFondo{0.07f, 0.09f, 0.15f, 1};
 
-// The menu's places, reference pixels: a wide canvas (16:9 to 21:9, and 4:3 at 1536 across) puts
-// the title between the coins and the sound, the shops beside Jugar; a narrow one (a 500x720
-// window is 750 across) stacks the rows. The confirmation fits both.
+// The menu's places, reference pixels. The canvas is at least 1440 across (a 4:3 tablet), and
+// the two halves keep to its middle, 32 apart: on the left the title over the showcase (the player in its
+// colour facing an enemy) and the motherboard goal under it, on the right the buttons; the coins,
+// the sound and quitting in the top corners, deleting, the settings and the privacy page along
+// the bottom.
 struct Disposicion {
-  Sitio titulo, tituloEstrecho;
-  Sitio jugar, jugarEstrecho;
-  Sitio armas, armasEstrecho;
-  Sitio colores, coloresEstrecho;
-  Sitio salir, salirEstrecho;
-  Sitio silenciar, silenciarEstrecho;
-  Sitio borrar, borrarEstrecho;
-  Sitio privacidad, privacidadEstrecho;
+  Sitio titulo;
+  Sitio monedas, iconoMonedas;
+  Sitio placas, iconoPlacas, instrucciones;
+  Sitio jugar, armas, colores, verAnuncio, quitarAnuncios;
+  Sitio salir, silenciar, etiquetaSonido;
+  Sitio borrar, ajustes, privacidad;
   Sitio ventana;
   Sitio pregunta;
   Sitio aviso1;
   Sitio aviso2;
   Sitio confirmar;
   Sitio cancelar;
-  Sitio ajustes, ajustesEstrecho;
 };
 constexpr Disposicion kSitios{
-    .titulo = {UiAnchor::Top, {0, 24}, {720, 156}},
-    .tituloEstrecho = {UiAnchor::Top, {0, 24}, {702, 156}},
-    .jugar = {UiAnchor::Centre, {0, -96}, {480, 168}},
-    .jugarEstrecho = {UiAnchor::Centre, {0, 18}, {420, 156}},
-    .armas = {UiAnchor::Centre, {-456, -96}, {360, 144}},
-    .armasEstrecho = {UiAnchor::Centre, {-177, 162}, {330, 120}},
-    .colores = {UiAnchor::Centre, {456, -96}, {360, 144}},
-    .coloresEstrecho = {UiAnchor::Centre, {177, 162}, {330, 120}},
+    .titulo = {UiAnchor::Centre, {-344, -350}, {624, 156}},
+    .monedas = {UiAnchor::TopLeft, {96, 24}, {640, 84}},
+    .iconoMonedas = {UiAnchor::TopLeft, {24, 36}, {60, 60}},
+    .placas = {UiAnchor::Centre, {-300, 110}, {260, 104}},
+    .iconoPlacas = {UiAnchor::Centre, {-470, 110}, {72, 72}},
+    .instrucciones = {UiAnchor::Centre, {-344, 260}, {624, 150}},
+    .jugar = {UiAnchor::Centre, {344, -244}, {720, 168}},
+    .armas = {UiAnchor::Centre, {160, -72}, {352, 144}},
+    .colores = {UiAnchor::Centre, {528, -72}, {352, 144}},
+    .verAnuncio = {UiAnchor::Centre, {344, 88}, {720, 144}},
+    .quitarAnuncios = {UiAnchor::Centre, {344, 248}, {720, 144}},
     .salir = {UiAnchor::TopRight, {-24, 24}, {192, 144}},
-    .salirEstrecho = {UiAnchor::TopRight, {-24, 360}, {192, 108}},
     .silenciar = {UiAnchor::TopRight, {-240, 24}, {144, 144}},
-    .silenciarEstrecho = {UiAnchor::TopRight, {-24, 204}, {144, 144}},
-    .borrar = {UiAnchor::BottomLeft, {24, -24}, {420, 144}},
-    .borrarEstrecho = {UiAnchor::BottomLeft, {24, -24}, {226, 96}},
-    .privacidad = {UiAnchor::BottomRight, {-24, -24}, {420, 144}},
-    .privacidadEstrecho = {UiAnchor::BottomRight, {-24, -24}, {226, 96}},
+    .etiquetaSonido = {UiAnchor::Left, {-272, 0}, {260, 84}},
+    .borrar = {UiAnchor::BottomLeft, {24, -24}, {480, 144}},
+    .ajustes = {UiAnchor::Bottom, {0, -24}, {352, 144}},
+    .privacidad = {UiAnchor::BottomRight, {-24, -24}, {352, 144}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 620}},
     .pregunta = {UiAnchor::Top, {0, 36}, {600, 132}},
     .aviso1 = {UiAnchor::Top, {0, 180}, {600, 132}},
     .aviso2 = {UiAnchor::Top, {0, 324}, {600, 100}},
     .confirmar = {UiAnchor::BottomLeft, {24, -24}, {300, 144}},
     .cancelar = {UiAnchor::BottomRight, {-24, -24}, {300, 144}},
-    .ajustes = {UiAnchor::Centre, {456, 72}, {360, 144}},
-    .ajustesEstrecho = {UiAnchor::Bottom, {0, -24}, {226, 96}},
 };
-// The mute button's label: below it on a wide canvas, beside it on a narrow one.
-constexpr Sitio kEtiquetaSonido{UiAnchor::Bottom, {0, 102}, {320, 84}};
-constexpr Sitio kEtiquetaSonidoEstrecha{UiAnchor::Left, {-252, 0}, {240, 84}};
 
-// What the menu shows of the game behind its buttons: a stretch of level floor, the player and
-// an enemy, under a veil that keeps the texts readable.
+// What the menu shows of the game beside its buttons: a stretch of level floor, the player and
+// an enemy facing it, under a veil that keeps the texts readable.
 struct Escaparate {
-  engine::Vec2 enemigo;
+  engine::Vec2 jugador, enemigo;
   float escalaEnemigo;
   engine::Color velo;
 };
-constexpr Escaparate kEscaparate{{3.5f, -1.0f}, 1.0f, {0.04f, 0.05f, 0.1f, 0.62f}};
+constexpr Escaparate kEscaparate{{-4.0f, 0.3f}, {-1.5f, 0.3f}, 1.0f, {0.04f, 0.05f, 0.1f, 0.62f}};
 constexpr int32_t kOrdenEnemigo = 10;
+
+// The sizes of the menu's texts that the shared builders make larger elsewhere: the coins keep
+// one size up to the largest balance, and the sound's label and the advert removal's fit beside
+// and in their buttons. The pixel font draws at the whole scale nearest its size, up to a third
+// larger than asked, so these leave that much room.
+struct LetrasDelMenu {
+  float monedas, etiquetaSonido, instrucciones, quitarAnuncios;
+};
+constexpr LetrasDelMenu kLetrasMenu{48, 40, 44, 40};
 
 struct Textos {
   const char* titulo;
@@ -130,6 +134,21 @@ void PanelConfirmarBorrado(Lienzo& l, engine::UiButton& borrar) {
   AlPanel(no, panel, false);
 }
 
+// Sets the place of the element of `nombre`, made by a shared builder, to the menu's own.
+engine::UiElement* Colocar(engine::World& world, const char* nombre, Sitio sitio) {
+  engine::GameObject* o = world.FindAny(nombre);
+  engine::UiElement* e = o ? o->Get<engine::UiElement>() : nullptr;
+  if (e)
+    e->Place(sitio.ancla, sitio.desplazamiento, sitio.tamano);
+  return e;
+}
+
+void Letra(engine::World& world, const char* nombre, float letra) {
+  engine::GameObject* o = world.FindAny(nombre);
+  if (auto* t = o ? o->Get<engine::UiText>() : nullptr)
+    t->fontSize = letra;
+}
+
 void BuildMenu(engine::World& world) {
   Lienzo l = AbrirEscena(
       world, {.esElMenu = true, .fondo = kFondo, .antesDelCanvas = CrearJugadorDelMenu});
@@ -137,41 +156,54 @@ void BuildMenu(engine::World& world) {
   CrearSaludIncremental(world);
 
   CrearSueloDePruebas(world);
+  if (engine::GameObject* jugador = world.FindAny("Player"))
+    jugador->SetPosition(kEscaparate.jugador);
   engine::GameObject& enemigo = world.CreateObject("EnemigoDelMenu");
   enemigo.SetPosition(kEscaparate.enemigo);
   Dibujo(enemigo, "enemy/walk0", kOrdenEnemigo).flipX = true;
   Imagen(l, l.objeto, "Fondo", "", {UiAnchor::Centre, {}, kReferencia}, kEscaparate.velo).Stretch();
-  Adaptar(l, Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo),
-          kSitios.titulo, kSitios.tituloEstrecho);
+  Texto(l, l.objeto, "Titulo", kTextos.titulo, kSitios.titulo, kLetras.titulo);
   CrearElementosDeProgreso(l, {.monedasTienda = true, .placasMadre = true, .quitarAnuncios = true});
 
-  engine::UiButton& jugar =
-      Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kPaleta.seguir);
-  AlCanvas(l, jugar, "GMIniciarJuego");
-  Adaptar(l, jugar, kSitios.jugar, kSitios.jugarEstrecho);
-  engine::UiButton& salir =
-      Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro);
-  AlCanvas(l, salir, "CerrarJuego");
-  Adaptar(l, salir, kSitios.salir, kSitios.salirEstrecho);
-  engine::UiButton& sonido = BotonSilenciar(l, l.objeto, kSitios.silenciar);
-  Adaptar(l, sonido, kSitios.silenciar, kSitios.silenciarEstrecho);
-  if (auto* etiqueta = world.Find("BotonSilenciarTexto"))
-    Adaptar(l, *etiqueta->Get<engine::UiText>(), kEtiquetaSonido, kEtiquetaSonidoEstrecha);
-  engine::UiButton& privacidad =
-      Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kPaleta.neutro);
-  AlCanvas(l, privacidad, "AbrirURL");
-  Adaptar(l, privacidad, kSitios.privacidad, kSitios.privacidadEstrecho);
+  AlCanvas(l, Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kPaleta.seguir),
+           "GMIniciarJuego");
+  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro),
+           "CerrarJuego");
+  BotonSilenciar(l, l.objeto, kSitios.silenciar);
+  AlCanvas(l,
+           Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad,
+                 kPaleta.neutro),
+           "AbrirURL");
   engine::UiButton& borrar =
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
-  Adaptar(l, borrar, kSitios.borrar, kSitios.borrarEstrecho);
   PanelConfirmarBorrado(l, borrar);
   CrearPanelesDeTiendas(l, CrearTiendaArmas(world), CrearTiendaSkins(world));
-  if (auto* b = world.Find("BotonTiendaArmas"))
-    Adaptar(l, *b->Get<engine::UiButton>(), kSitios.armas, kSitios.armasEstrecho);
-  if (auto* b = world.Find("BotonTiendaSkins"))
-    Adaptar(l, *b->Get<engine::UiButton>(), kSitios.colores, kSitios.coloresEstrecho);
-  Adaptar(l, CrearAjustes(l, l.objeto, kSitios.ajustes), kSitios.ajustes, kSitios.ajustesEstrecho);
+  CrearAjustes(l, l.objeto, kSitios.ajustes);
   CrearAnunciosDelMenu(l);
+
+  const struct {
+    const char* nombre;
+    Sitio sitio;
+  } kColocados[] = {
+      {"BotonSilenciarTexto", kSitios.etiquetaSonido},
+      {"MonedasTiendaText", kSitios.monedas},
+      {"IconoMonedas", kSitios.iconoMonedas},
+      {"ComputadorasHackeadasTotales", kSitios.placas},
+      {"IconoPlacasMadre", kSitios.iconoPlacas},
+      {"InstruccionesDePlacasMadre", kSitios.instrucciones},
+      {"BotonComprarQuitarAnuncios", kSitios.quitarAnuncios},
+      {"BotonTiendaArmas", kSitios.armas},
+      {"BotonTiendaSkins", kSitios.colores},
+      {"BotonVerAnuncio", kSitios.verAnuncio},
+  };
+  for (const auto& c : kColocados)
+    Colocar(world, c.nombre, c.sitio);
+  Letra(world, "MonedasTiendaText", kLetrasMenu.monedas);
+  Letra(world, "BotonSilenciarTexto", kLetrasMenu.etiquetaSonido);
+  Letra(world, "InstruccionesDePlacasMadre", kLetrasMenu.instrucciones);
+  Letra(world, "TextoEliminarAnuncios", kLetrasMenu.quitarAnuncios);
+  if (engine::UiText* sonido = world.FindAny("BotonSilenciarTexto")->Get<engine::UiText>())
+    sonido->align = engine::UiAlign::Right;
   CrearPanelPartidaIlegible(l);
   CrearFade(l);
 

@@ -135,6 +135,7 @@ engine::GameObject& CrearPanel(Lienzo& l, engine::GameObject& contador, const Pa
 
 MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja) {
   Lienzo l = AbrirEscena(world, {.fondo = kFondo});
+  l.congelaAlGirar = true;
   CrearElementosDeProgreso(l, {});
 
   engine::GameObject& contador = world.CreateObject("TriggerContador");
@@ -147,7 +148,8 @@ MiniJuego AbrirMiniJuego(engine::World& world, const char* pista, Franja franja)
       &Texto(l, l.objeto, "ContadorMiniJuegoSaltoText", kTextos.marcador, kSitios.marcador,
              kLetras.marcador);
   // Large over a plate for its first seconds, before the first obstacle comes.
-  engine::UiImage& fondo = Imagen(l, l.objeto, "FondoPistaMiniJuego", "", kSitios.fondoPista, kPlaca);
+  engine::UiImage& fondo =
+      Imagen(l, l.objeto, "FondoPistaMiniJuego", "", kSitios.fondoPista, kPlaca);
   fondo.Object().SetActive(false);
   auto* destacada = Texto(l, l.objeto, "PistaMiniJuego", pista, kSitios.pista, kLetras.pista)
                         .Object()

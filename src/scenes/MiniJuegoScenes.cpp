@@ -1,6 +1,8 @@
 // The three mini-games a level leads to after three hacked computers: jump the spikes, flip
 // between two floors, steer through a corridor. Each is won at 30 counted obstacles and lost at
 // the first one that touches the player; its panels lead on to a new level or the menu.
+#include "comun/Acciones.h"
+#include "comun/Capas.h"
 #include "comun/Piezas.h"
 #include "minigames/PlayerMiniJuego.h"
 #include "minigames/PlayerMiniJuego2.h"
@@ -108,13 +110,17 @@ constexpr Baldosas kTierra{.imagen = "earth", .borde = "ground"};
 constexpr Baldosas kMuro{.imagen = "wall"};
 constexpr Baldosas kMuroDelante{.imagen = "wall", .orden = 5};
 
+// The controls keep off the obstacles' lanes: the button on the strip of ground under the
+// floor (the jump's and the flip's), the joystick under the corridor's lower wall. The view's
+// scale follows the art's whole pixels, so those strips are narrowest on a phone 412 high: 162
+// reference pixels under the floor, 288 under the wall.
 struct Disposicion {
   Sitio boton;
   Sitio joystick;
 };
 constexpr Disposicion kSitios{
-    {UiAnchor::BottomRight, {-80, -80}, {260, 260}},
-    {UiAnchor::BottomLeft, {80, -80}, {340, 340}},
+    {UiAnchor::BottomRight, {-48, -8}, {192, 144}},
+    {UiAnchor::BottomLeft, {48, -24}, {240, 240}},
 };
 
 struct Textos {
@@ -162,7 +168,7 @@ void BuildSalto(engine::World& world) {
   engine::GameObject& jugador =
       JugadorDeMiniJuego(world, kSalto.jugador, BodyType::Dynamic, kSalto.gravedad);
   auto* p = jugador.Add<PlayerMiniJuego>();
-  p->GroundLayer = engine::LayerMask::Of({"Ground"});
+  p->GroundLayer = engine::LayerMask::Of({capas::kGround});
   p->JumpForce = kSalto.fuerza;
   p->JumpSound = PlantillaDeSonido(kImpulso.plantilla, kImpulso.clip);
 
@@ -240,7 +246,7 @@ void InstalarEscenasDeMiniJuegos() {
   for (const Escena& e : kEscenas)
     engine::Library::DefineScene(e.nombre, e.construir);
   // Space, J and the pad's A, which fire in the levels, press the mini-games' button.
-  engine::InputMap::BindHeld("fire", {kBotonSalto, kBotonVolteo});
+  engine::InputMap::BindHeld(acciones::kFire, {kBotonSalto, kBotonVolteo});
 }
 
 }  // namespace caza::escenas

@@ -3,17 +3,15 @@
 // screen and the pause panel, the level music, the ground and the computers at the map's
 // places, and the props at its markers. The player, weapons, enemies and computers come with
 // their own scene pieces.
-#include <cmath>
-#include <memory>
 #include <vector>
 
 #include "enemies/Enemigos.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "minigames/Computadoras.h"
 #include "niveles/LevelGround.h"
 #include "niveles/Mapa.h"
+#include "niveles/RejillaDelNivel.h"
 #include "platform/core/Library.h"
-#include "platform/nav/WalkableGrid.h"
 #include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
 #include "scenes/Apertura.h"
@@ -68,6 +66,8 @@ void Pausa(Lienzo& l) {
 
   engine::GameObject& panel = PanelModal(l, "PanelPausa");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonReanudar";
+  l.pausa = &pausar;
+  l.panelPausa = &panel;
   AlPanel(pausar, panel, true);
   engine::GameObject& ventana = Marco(l, panel, "VentanaPausa", kSitios.ventana).Object();
   Texto(l, ventana, "TituloPausa", kTextos.titulo, kSitios.titulo, kLetraTitulo);
@@ -86,44 +86,13 @@ void Pausa(Lienzo& l) {
 constexpr TipoEnemigo kCicloDeTipos[] = {TipoEnemigo::Guardia, TipoEnemigo::Pesado,
                                          TipoEnemigo::Guardia};
 
-// The agents walk the map's floor: every cell that is neither wall nor an obstacle on the floor,
-// nor a barrel spot, where a barrel's solid base may stand (a path through it would hold its
-// enemies against the barrel for good).
-std::shared_ptr<const engine::WalkableGrid> RejillaDe(const Mapa& mapa) {
-  std::vector<bool> caminable(static_cast<size_t>(mapa.ancho) * static_cast<size_t>(mapa.alto));
-  // The map's rows run from the top, the grid's from the bottom.
-  const auto indice = [&](int x, int y) {
-    return static_cast<size_t>(mapa.alto - 1 - y) * static_cast<size_t>(mapa.ancho) +
-           static_cast<size_t>(x);
-  };
-  for (int y = 0; y < mapa.alto; ++y) {
-    for (int x = 0; x < mapa.ancho; ++x)
-      caminable[indice(x, y)] = mapa.Transitable(x, y);
-  }
-  for (engine::Vec2 b : mapa.barriles) {
-    const int x = static_cast<int>(std::floor(b.x - mapa.limites.minimo.x));
-    const int y = static_cast<int>(std::floor(mapa.limites.maximo.y - b.y));
-    if (mapa.Transitable(x, y))
-      caminable[indice(x, y)] = false;
-  }
-  return std::make_shared<engine::WalkableGrid>(mapa.ancho, mapa.alto, 1.0f, mapa.limites.minimo,
-                                                std::move(caminable));
-}
-
 // The map's enemies and wake-up zones; call after the player is made.
 void Enemigos(engine::World& world, const Mapa& mapa) {
-  std::vector<LugarDeEnemigo> lugares;
-  for (size_t i = 0; i < mapa.enemigos.size(); ++i) {
-    const caza::LugarDeEnemigo& lugar = mapa.enemigos[i];
-    lugares.push_back({.tipo = kCicloDeTipos[i % std::size(kCicloDeTipos)],
-                       .posicion = lugar.posicion,
-                       .zona = lugar.zona,
-                       .despierto = lugar.despierto});
-  }
-  std::vector<ZonaDeEnemigos> zonas;
-  for (const ZonaDeDespertar& z : mapa.zonas)
-    zonas.push_back({z.area.Centro(), z.area.Tamano()});
-  ColocarEnemigos(world, lugares, zonas, RejillaDe(mapa));
+  std::vector<LugarDeEnemigo> lugares = mapa.enemigos;
+  for (size_t i = 0; i < lugares.size(); ++i)
+    lugares[i].tipo = kCicloDeTipos[i % std::size(kCicloDeTipos)];
+  RejillaDelNivel::Poner(world, RejillaDe(mapa));
+  ColocarEnemigos(world, lugares, mapa.zonas, RejillaDelNivel::De(world));
 }
 
 // What lies on the floor at the map's markers: the player's start points, the barrel spots, the

@@ -19,8 +19,8 @@ class EscaparateArticulo : public engine::Component {
   static void Describe(engine::ClassBuilder<EscaparateArticulo>& c);
 
   // Scene data.
-  int32_t Numero = 0;     ///< The weapon or skin number, 1 to 5.
-  bool DeSkins = false;   ///< A skin of the skin shop, else a weapon of the weapon shop.
+  int32_t Numero = 0;    ///< The weapon or skin number, 1 to 5.
+  bool DeSkins = false;  ///< A skin of the skin shop, else a weapon of the weapon shop.
   engine::Handle<engine::UiButton> Boton;
   engine::Handle<engine::UiText> TextoPrecio;
 

@@ -4,6 +4,7 @@
 
 #include "comun/AvisoPorEscena.h"
 #include "comun/DestelloDeTexto.h"
+#include "comun/Mensajes.h"
 #include "comun/SoundManager.h"
 #include "platform/app/Platform.h"
 #include "platform/core/GameObject.h"
@@ -17,8 +18,6 @@ namespace caza {
 namespace {
 
 constexpr const char* kQuien = "TiendaScript";
-// The message the game manager takes a payment by.
-constexpr const char* kMensajePago = "RestarMonedas";
 
 void Mostrar(const engine::ObjectHandle& objeto, bool visible) {
   if (engine::GameObject* o = objeto.Get())
@@ -88,7 +87,7 @@ void TiendaScript::ComprarArma(int32_t NumeroDeSkin) {
     return;
   }
   SoundManager::Reproducir(&SoundManager::SonidoKaching);
-  gm->Object().Send(kMensajePago, engine::Value(fila->ajustes.precio));
+  gm->Object().Send(mensajes::kRestarMonedas, engine::Value(fila->ajustes.precio));
   Desbloquear(NumeroDeSkin);
   *fila->tienda.comprada = true;
   MostrarComprada(indice);

@@ -4,6 +4,7 @@
 
 #include "comun/AvisoPorEscena.h"
 #include "comun/DestelloDeTexto.h"
+#include "comun/Mensajes.h"
 #include "comun/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -17,8 +18,6 @@ namespace caza {
 namespace {
 
 constexpr const char* kQuien = "TiendaSkinsScript";
-// The message the game manager takes a payment by.
-constexpr const char* kMensajePago = "RestarMonedas";
 
 void Mostrar(const engine::ObjectHandle& objeto, bool visible) {
   if (engine::GameObject* o = objeto.Get())
@@ -76,7 +75,7 @@ void TiendaSkinsScript::ComprarSkin(int32_t NumeroDeSkin) {
         DestelloDeTexto::En((this->*skin->valor).Get());
       } else {
         SoundManager::Reproducir(&SoundManager::SonidoKaching);
-        gm->Object().Send(kMensajePago, engine::Value(skin->ajustes.precio));
+        gm->Object().Send(mensajes::kRestarMonedas, engine::Value(skin->ajustes.precio));
         *skin->comprada = true;
         Mostrar(this->*skin->comprado, true);
         Mostrar(this->*skin->valor, false);

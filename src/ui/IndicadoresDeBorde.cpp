@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "enemies/EnemyController.h"
 #include "minigames/ComputadorSpawnerScript.h"
@@ -28,11 +29,11 @@ constexpr const char* kArte = "edge_arrow/";
 constexpr std::array<const char*, 8> kRumbos = {"e", "ne", "n", "nw", "w", "sw", "s", "se"};
 
 struct Medidas {
-  float lado;        ///< The arrow's side, reference pixels (11 art pixels).
-  float margen;      ///< Screen pixels between the arrow and the screen's edge.
-  float dentro;      ///< A point this many screen pixels inside the edge counts as on screen.
-  float pasoHacia;   ///< Share of the way back toward the player per step clear of a control.
-  float alcance;     ///< World units: an awake enemy nearer than this is coming.
+  float lado;       ///< The arrow's side, reference pixels (11 art pixels).
+  float margen;     ///< Screen pixels between the arrow and the screen's edge.
+  float dentro;     ///< A point this many screen pixels inside the edge counts as on screen.
+  float pasoHacia;  ///< Share of the way back toward the player per step clear of a control.
+  float alcance;    ///< World units: an awake enemy nearer than this is coming.
 };
 constexpr Medidas kMedidas{
     .lado = 66, .margen = 10, .dentro = 16, .pasoHacia = 0.06f, .alcance = 16};
@@ -84,8 +85,8 @@ void IndicadoresDeBorde::OnFrame() {
   const engine::Camera* camara = engine::Camera::Main(world);
   const PlayerController* jugador = PlayerController::playerController.Get();
   EnemigosMarcados = 0;
-  const bool jugando = lienzo && camara && jugador && PlayerController::Salud > 0 &&
-                       world.TimeScale() > 0;
+  const bool jugando =
+      lienzo && camara && jugador && PlayerController::Salud > 0 && world.TimeScale() > 0;
   if (!jugando) {
     Ocultar(FlechaComputadora);
     for (const engine::ObjectHandle& m : MarcasEnemigos)
@@ -100,13 +101,20 @@ void IndicadoresDeBorde::OnFrame() {
   const Vec2 centro = Posicion(jugador->Object());
   const Vec2 desde = aPantalla(centro);
 
-  std::vector<UiRect> ocupado;
-  for (const engine::UiDrawItem& i : ui.DrawList()) {
-    const bool control = i.kind == engine::UiKind::Button || i.kind == engine::UiKind::Joystick;
-    const bool texto = i.kind == engine::UiKind::Text && !i.text.empty();
-    if ((control && ui.Reachable(*i.element)) || texto)
-      ocupado.push_back(i.rect);
-  }
+  // What an arrow must keep off, laid out only in a frame that has an arrow to place: every
+  // control and text shown.
+  std::vector<UiRect> ocupadoYa;
+  bool medido = false;
+  const auto ocupado = [&]() -> const std::vector<UiRect>& {
+    if (!std::exchange(medido, true)) {
+      for (const engine::UiDrawItem& i : ui.DrawList()) {
+        const bool control = i.kind == engine::UiKind::Button || i.kind == engine::UiKind::Joystick;
+        if (control || (i.kind == engine::UiKind::Text && !i.text.empty()))
+          ocupadoYa.push_back(i.rect);
+      }
+    }
+    return ocupadoYa;
+  };
 
   // The nearest lit computer, unless one is in sight.
   const engine::GameObject* cercana = nullptr;
@@ -128,7 +136,7 @@ void IndicadoresDeBorde::OnFrame() {
   }
   if (engine::GameObject* flecha = FlechaComputadora.Get()) {
     if (cercana && !vista) {
-      if (Poner(*flecha, desde, aPantalla(Posicion(*cercana)), ocupado, escala)) {
+      if (Poner(*flecha, desde, aPantalla(Posicion(*cercana)), ocupado(), escala)) {
         if (auto* imagen = flecha->Get<engine::UiImage>())
           imagen->color = kComputadora;
       }
@@ -164,7 +172,7 @@ void IndicadoresDeBorde::OnFrame() {
       continue;
     marca->SetActive(false);
     while (siguiente < enemigos.size() && !marca->ActiveInScene()) {
-      if (Poner(*marca, desde, enemigos[siguiente++].pantalla, ocupado, escala)) {
+      if (Poner(*marca, desde, enemigos[siguiente++].pantalla, ocupado(), escala)) {
         if (auto* imagen = marca->Get<engine::UiImage>())
           imagen->color = kEnemigo;
         ++EnemigosMarcados;

@@ -8,6 +8,7 @@
 #include "ui/CanvasScript.h"
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
+#include "ui/GiroDePantalla.h"
 #include "ui/IndicadorSonido.h"
 #include "ui/IndicadoresDeBorde.h"
 #include "ui/MusicaFondoScript.h"
@@ -32,6 +33,7 @@ void InstalarUi() {
   engine::RegisterClass<AvisoPartidaIlegible>("AvisoPartidaIlegible",
                                               AvisoPartidaIlegible::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
+  engine::RegisterClass<GiroDePantalla>("GiroDePantalla", GiroDePantalla::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);
   engine::RegisterClass<MusicaFondoScript>("MusicaFondoScript", MusicaFondoScript::Describe);
   engine::RegisterClass<MusicaMenuScript>("MusicaMenuScript", MusicaMenuScript::Describe);

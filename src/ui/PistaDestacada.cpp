@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"
-#include "platform/core/Registry.h"
 
 namespace caza {
 namespace {

@@ -27,7 +27,8 @@ constexpr float kEmpuje = 0.3f;
 
 bool SeMueve(const PistasNivel& p) {
   const engine::UiJoystick* stick = p.Joystick.Get();
-  return stick && (std::abs(stick->Horizontal()) > kEmpuje || std::abs(stick->Vertical()) > kEmpuje);
+  return stick &&
+         (std::abs(stick->Horizontal()) > kEmpuje || std::abs(stick->Vertical()) > kEmpuje);
 }
 bool Dispara(const PistasNivel& p) {
   const engine::UiButton* fuego = p.BotonDisparar.Get();
@@ -41,8 +42,7 @@ bool Hackea(const PistasNivel&) {
 const std::array<Pista, 3> kPistas{{
     {"Usa el joystick para moverte", &AjustesScript::PistaMoverVista, SeMueve, 6},
     {"Mantén el botón rojo para disparar", &AjustesScript::PistaDispararVista, Dispara, 6},
-    {"Hackea 3 computadoras para jugar un minijuego", &AjustesScript::PistaHackearVista, Hackea,
-     8},
+    {"Hackea 3 computadoras para jugar un minijuego", &AjustesScript::PistaHackearVista, Hackea, 8},
 }};
 
 struct Tiempos {
@@ -76,8 +76,8 @@ void PistasNivel::Describe(engine::ClassBuilder<PistasNivel>& c) {
 
 void PistasNivel::OnFirstFrame() {
   Mostrar(0);
-  const bool quedan = std::any_of(kPistas.begin(), kPistas.end(),
-                                  [](const Pista& p) { return !*p.vista; });
+  const bool quedan =
+      std::any_of(kPistas.begin(), kPistas.end(), [](const Pista& p) { return !*p.vista; });
   if (quedan)
     Secuencia();
 }

@@ -54,8 +54,7 @@ void ResultadosRonda::OnFrame() {
   if (terminada_)
     return;
   if (GameManager::Monedas > monedasVistas_)
-    MonedasGanadas =
-        SumaSegura(MonedasGanadas, RestaSegura(GameManager::Monedas, monedasVistas_));
+    MonedasGanadas = SumaSegura(MonedasGanadas, RestaSegura(GameManager::Monedas, monedasVistas_));
   monedasVistas_ = GameManager::Monedas;
   int32_t caidos = 0;
   if (const WeaponsScript* armas = WeaponsScript::weaponsScript.Get()) {

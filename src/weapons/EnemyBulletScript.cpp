@@ -4,6 +4,8 @@
 
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
+#include "comun/Mensajes.h"
 #include "comun/Sacudida.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -143,9 +145,9 @@ void EnemyBulletScript::Explosion() const {
 void EnemyBulletScript::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
   const ReaccionesDeProyectil& reacciones = ReaccionesDe(tipo);
-  if (otro.tag == "Enemy")
+  if (otro.tag == etiquetas::kEnemy)
     Reaccionar(reacciones.alEnemigo, otro, true);
-  if (otro.tag == "Ground")
+  if (otro.tag == etiquetas::kGround)
     Reaccionar(reacciones.alSuelo, otro, false);
 }
 
@@ -155,7 +157,7 @@ void EnemyBulletScript::Reaccionar(const Reaccion& r, engine::GameObject& otro, 
   if (r.sePega)
     Pegarse(otro);
   if (r.dana && esEnemigo)
-    otro.Send("DanoEnemy", Dano);
+    otro.Send(mensajes::kDanoEnemy, Dano);
   if (r.choca) {
     Detener();
     Disparo("Choca");

@@ -1,6 +1,8 @@
 #include "weapons/ExplosionScript.h"
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
+#include "comun/Mensajes.h"
 #include "comun/Sacudida.h"
 #include "weapons/EnemyBulletScript.h"
 
@@ -22,7 +24,7 @@ void ExplosionScript::ActivarZona() {
 
 void ExplosionScript::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
-  if (otro.tag != "Enemy")
+  if (otro.tag != etiquetas::kEnemy)
     return;
   engine::GameObject* padre = Padre.Get();
   const EnemyBulletScript* proyectil = padre ? padre->Get<EnemyBulletScript>() : nullptr;
@@ -30,7 +32,7 @@ void ExplosionScript::OnTriggerBegin(engine::Collider& other) {
     AvisoPorEscena("ExplosionScript: Padre has no EnemyBulletScript; no damage dealt");
     return;
   }
-  otro.Send("DanoEnemy", proyectil->Dano);
+  otro.Send(mensajes::kDanoEnemy, proyectil->Dano);
   PedirSacudida("ExplosionScript");
   Object().Remove(kVidaTrasTocar);
 }

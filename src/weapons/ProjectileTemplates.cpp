@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Capas.h"
 #include "comun/Piezas.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
@@ -77,7 +78,7 @@ void ZonaDeExplosion(engine::GameObject& raiz, Vec2 tamano) {
 
 void ConstruirProyectil(engine::GameObject& raiz, const DisparoFila& p, const ArmaAjustes& ajustes,
                         const std::shared_ptr<const AnimatorController>& controlador) {
-  raiz.layer = engine::PhysicsLayers::Index("Projectile");
+  raiz.layer = engine::PhysicsLayers::Index(capas::kProjectile);
   raiz.SetLocalScale(kEscalaPlantilla);
   if (*p.arte)
     Dibujo(raiz, std::string(p.arte), kOrden.proyectil);

@@ -2,12 +2,14 @@
 
 #include "comun/Apuntado.h"
 #include "comun/AvisoPorEscena.h"
+#include "comun/Etiquetas.h"
 #include "comun/Pantalla.h"
 #include "comun/SumaSegura.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
 #include "weapons/ArmasTabla.h"
+#include "weapons/Portador.h"
 
 namespace caza {
 namespace {
@@ -71,7 +73,7 @@ void WeaponsScript::Apuntar() {
   auto hit = GetWorld().GetService<engine::Physics>().Raycast(Object().Position().XY(), Direction,
                                                               Range, Layer);
   if (hit && hit->object) {
-    if (hit->object->tag == "Enemy") {
+    if (hit->object->tag == etiquetas::kEnemy) {
       Detected = true;
     } else if (Detected) {
       Detected = false;
@@ -102,9 +104,9 @@ void WeaponsScript::CambiarArma(int32_t ArmaNumero) {
     MostrarMunicion(*fila);
   }
   if (!TargetTransform) {
-    // The facing is the player's; reached by name, since the player is built on the weapons.
-    if (engine::Component* player = ActualDeClase("PlayerController", kQuien))
-      engine::Registry::Invoke(player->Object(), "PlayerController", "Flip");
+    // The facing is the player's, reached through what the weapons ask of their carrier.
+    if (Portador* portador = PortadorActual(kQuien))
+      portador->Flip();
   }
 }
 

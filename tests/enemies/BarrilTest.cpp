@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "PropsTestKit.h"
-#include "enemies/BarrilSpawner.h"
+#include "enemies/props/BarrilSpawner.h"
 #include "platform/core/Random.h"
 #include "platform/render/Animator.h"
 #include "player/CuchilloScript.h"

@@ -27,13 +27,12 @@ inline std::shared_ptr<engine::WalkableGrid> RejillaAbierta() {
 
 inline void ConstruirEnemigos(World& world, bool menu) {
   ConstruirCombate(world, menu);
-  using escenas::TipoEnemigo;
-  const escenas::LugarDeEnemigo lugares[] = {
+  const LugarDeEnemigo lugares[] = {
       {.tipo = TipoEnemigo::Guardia, .posicion = {6, 0}, .zona = 0},
       {.tipo = TipoEnemigo::Pesado, .posicion = {-6, 0}, .zona = 0, .despierto = true},
       {.tipo = TipoEnemigo::Guardia, .posicion = {6, 3}},
   };
-  const escenas::ZonaDeEnemigos zonas[] = {{.centro = {0, 4}, .tamano = {1, 1}}};
+  const ZonaDeDespertar zonas[] = {{.area = Rectangulo::Alrededor({0, 4}, {1, 1})}};
   escenas::ColocarEnemigos(world, lugares, zonas, RejillaAbierta());
 }
 

@@ -3,8 +3,8 @@
 // reset areas and pickups built by the scene builders, and a few probes on what they left.
 #include <vector>
 
-#include "enemies/BarrilScript.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/BarrilScript.h"
+#include "enemies/props/PropsNivel.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "weapons/CombateTestKit.h"
 

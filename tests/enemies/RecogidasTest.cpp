@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "PropsTestKit.h"
-#include "enemies/CoinsScript.h"
+#include "enemies/props/CoinsScript.h"
 #include "platform/core/Random.h"
 
 namespace combate_test {

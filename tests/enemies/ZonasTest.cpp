@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "PropsTestKit.h"
-#include "enemies/GetObjectsInsideARange.h"
-#include "enemies/PlayerSpawnerScript.h"
+#include "enemies/props/GetObjectsInsideARange.h"
+#include "enemies/props/PlayerSpawnerScript.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 

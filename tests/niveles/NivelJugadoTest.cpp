@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "enemies/ActivadorEnemigosZona.h"
-#include "enemies/BotiquinScript.h"
-#include "enemies/CoinsScript.h"
 #include "enemies/EnemySaludIncremental.h"
 #include "enemies/HurtPlayer.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/BotiquinScript.h"
+#include "enemies/props/CoinsScript.h"
+#include "enemies/props/PropsNivel.h"
 #include "niveles/NivelRealTestKit.h"
 #include "platform/render/Camera.h"
 #include "progress/Escenas.h"

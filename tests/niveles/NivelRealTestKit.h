@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "enemies/BarrilScript.h"
 #include "enemies/EnemyController.h"
+#include "enemies/props/BarrilScript.h"
 #include "niveles/Mapa.h"
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/Collider.h"

@@ -102,8 +102,8 @@ TEST_F(AjustesTest, TheFileRoundTripsAndMissingNamesKeepTheirDefaults) {
   const auto sinPistas = LeerPreferencias(
       "manoIzquierda 0\njoystickFlotante 1\nvolumenMusica 4\nvolumenEfectos 9\n", motivo);
   ASSERT_TRUE(sinPistas.has_value()) << motivo;
-  EXPECT_EQ(*sinPistas, (Preferencias{.joystickFlotante = true, .volumenMusica = 4,
-                                      .volumenEfectos = 9}));
+  EXPECT_EQ(*sinPistas,
+            (Preferencias{.joystickFlotante = true, .volumenMusica = 4, .volumenEfectos = 9}));
   // An older file without the volumes, with comments, blank lines, Windows line ends and a
   // name a later version added.
   const auto viejo = LeerPreferencias("# a\r\n\r\nmanoIzquierda 1\r\nbrillo 3\n", motivo);
@@ -284,8 +284,8 @@ TEST_F(AjustesTest, MirroringAnElementFlipsItsPlacementAndTwiceGivesItBack) {
 // pause panel, mid-level) restores the layout exactly.
 TEST_F(AjustesTest, TheLeftHandedHudIsTheMirrorOfTheUsualOne) {
   const char* kControles[] = {"Joystick",   "BotonDisparar", "BotonCuchillo", "RuedaDeArmas",
-                              "BotonPausa", "SaludText",     "MunicionText"};
-  for (Vec2 pantalla : {Vec2{1280, 720}, Vec2{500, 720}}) {
+                              "BotonPausa", "PlacaSalud",    "PlacaMunicion"};
+  for (Vec2 pantalla : {Vec2{1280, 720}, Vec2{915, 412}}) {
     SCOPED_TRACE(pantalla.x);
     prueba::ReiniciarProceso();
     Cargar("Nivel1");
@@ -301,7 +301,8 @@ TEST_F(AjustesTest, TheLeftHandedHudIsTheMirrorOfTheUsualOne) {
       const UiRect& d = diestro[i];
       EXPECT_TRUE(Igual(r, {pantalla.x - d.x - d.w, d.y, d.w, d.h})) << kControles[i];
     }
-    EXPECT_LT(Rect("Arma1").x, Rect("Arma2Bloqueada").x) << "the slots keep their order";
+    EXPECT_LT(Rect("Arma1").y, Rect("Arma2Bloqueada").y) << "the slots keep their order";
+    EXPECT_LT(Rect("SaludEtiqueta").x, Rect("SaludText").x) << "a label before its value";
     EXPECT_GT(Rect("Joystick").Centre().x, pantalla.x / 2) << "the stick is on the right";
 
     Ajustes().CambiarManoIzquierda();

@@ -5,8 +5,16 @@ set -euo pipefail
 bin=${1:?usage: level_play.sh path/to/cazaplacas}
 source "$(dirname "$0")/lib.bash"
 
+locate "$bin" <<'SCN'
+load Menu
+frames 30
+print centre BotonJugar
+load Nivel1
+frames 30
+print centre MunicionText
+SCN
 start_game "$bin" --seed 3
-xdotool mousemove --window "$wid" 640 320 click 1
+tap BotonJugar
 wait_for "scene Nivel"
 shot start
 
@@ -19,7 +27,7 @@ changed start walked 400x300+440+210 0.005 || fail "the player did not walk unde
 xdotool key --window "$wid" space
 wait_for "button BotonDisparar clicked"
 shot fired
-changed walked fired 200x70+1064+352 0.005 || fail "firing did not change the ammunition on screen"
+changed walked fired "$(near MunicionText 200 70)" 0.005 || fail "firing did not change the ammunition on screen"
 
 xdotool key --window "$wid" k
 wait_for "button BotonCuchillo clicked"

@@ -48,3 +48,32 @@ changed() {
   d=$(compare -metric MAE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/' || true)
   awk -v d="$d" -v t="${4:-0.01}" 'BEGIN { exit !(d > t) }'
 }
+
+# locate BIN < SCRIPT: where the controls are in the 1280x720 window, asked of the game itself
+# (the layout may move them): the scenario read from stdin runs headless at that shape, and each
+# of its `print centre NAME` lines fills at[NAME] with "x y", where a finger presses it.
+declare -A at
+locate() {
+  cat >"$work/locate.scn"
+  while read -r _ name _ x y; do
+    at[$name]="$x $y"
+  done < <("$1" --script "$work/locate.scn" --window-size 1280x720 --data-dir "$work/locate" |
+    grep '^centre ')
+}
+
+# near NAME W H [DX DY]: a region of W x H pixels round NAME's centre (moved DX right, DY down),
+# as ImageMagick takes it.
+near() {
+  [ -n "${at[$1]:-}" ] || fail "the game did not say where $1 is"
+  local x y
+  read -r x y <<<"${at[$1]}"
+  echo "${2}x${3}+$((x + ${4:-0} - $2 / 2))+$((y + ${5:-0} - $3 / 2))"
+}
+
+# tap NAME: a click at NAME's centre.
+tap() {
+  [ -n "${at[$1]:-}" ] || fail "the game did not say where $1 is"
+  local x y
+  read -r x y <<<"${at[$1]}"
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+}

@@ -5,18 +5,24 @@ set -euo pipefail
 bin=${1:?usage: menu_flow.sh path/to/cazaplacas}
 source "$(dirname "$0")/lib.bash"
 
+locate "$bin" <<'SCN'
+load Menu
+frames 30
+print centre BotonJugar
+print centre BotonSilenciarTexto
+SCN
 start_game "$bin"
 shot menu
 
 xdotool key --window "$wid" m
 wait_for "button BotonSilenciar clicked"
 shot muted
-changed menu muted 260x60+880+90 || fail "the mute label did not change"
+changed menu muted "$(near BotonSilenciarTexto 160 50)" || fail "the mute label did not change"
 xdotool key --window "$wid" m
 shot unmuted
-changed muted unmuted 260x60+880+90 || fail "the second M did not bring the sound back"
+changed muted unmuted "$(near BotonSilenciarTexto 160 50)" || fail "the second M did not bring the sound back"
 
-xdotool mousemove --window "$wid" 640 320 click 1
+tap BotonJugar
 wait_for "button BotonJugar clicked"
 wait_for "scene Nivel"
 shot level

@@ -6,25 +6,40 @@ set -euo pipefail
 bin=${1:?usage: shops_flow.sh path/to/cazaplacas}
 source "$(dirname "$0")/lib.bash"
 
+locate "$bin" <<'SCN'
+load Menu
+frames 30
+print centre BotonJugar
+print centre BotonTiendaArmas
+print centre BotonTiendaSkins
+click BotonTiendaArmas
+frames 5
+print centre BotonCerrarTiendaArmas
+click BotonCerrarTiendaArmas
+click BotonTiendaSkins
+frames 5
+print centre BotonComprarSkin1
+SCN
+# Looked at round "Jugar", which the shops' windows cover, away from the showcase's idle player.
 start_game "$bin"
 shot menu
 
-xdotool mousemove --window "$wid" 267 320 click 1
+tap BotonTiendaArmas
 wait_for "button BotonTiendaArmas clicked"
 shot armas
-changed menu armas 600x300+340+200 || fail "the weapon shop did not show"
+changed menu armas "$(near BotonJugar 440 100)" || fail "the weapon shop did not show"
 
-xdotool mousemove --window "$wid" 1060 610 click 1
+tap BotonCerrarTiendaArmas
 wait_for "button BotonCerrarTiendaArmas clicked"
 shot cerrada
-changed armas cerrada 600x300+340+200 || fail "the weapon shop did not close"
-changed menu cerrada 600x300+340+200 && fail "closing the weapon shop did not bring the menu back"
+changed armas cerrada "$(near BotonJugar 440 100)" || fail "the weapon shop did not close"
+changed menu cerrada "$(near BotonJugar 440 100)" && fail "closing the weapon shop did not bring the menu back"
 
-xdotool mousemove --window "$wid" 1013 320 click 1
+tap BotonTiendaSkins
 wait_for "button BotonTiendaSkins clicked"
 shot skins
-changed cerrada skins 600x300+340+200 || fail "the colour shop did not show"
-xdotool mousemove --window "$wid" 420 500 click 1
+changed cerrada skins "$(near BotonJugar 440 100)" || fail "the colour shop did not show"
+tap BotonComprarSkin1
 wait_for "button BotonComprarSkin1 clicked"
 
 echo "shops_flow: both shops open and close, and a colour can be chosen"

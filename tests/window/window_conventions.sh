@@ -9,8 +9,8 @@ start_game "$bin" --scene Nivel1
 
 xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
-grep -q "program specified minimum size: 500 by 720" <<<"$hints" ||
-  fail "the window's smallest size is not 500 x 720: $hints"
+grep -q "program specified minimum size: 240 by 180" <<<"$hints" ||
+  fail "the window's smallest size is not 240 x 180: $hints"
 
 # Focus goes to the desktop and comes back: the level is paused, its panel on screen.
 shot playing

@@ -69,7 +69,8 @@ void PrintHelp() {
       "  --scene NAME        start scene (default: %s)\n"
       "  --script FILE       run a scenario script (implies --headless)\n"
       "  --frames N          stop after N frames\n"
-      "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script)\n"
+      "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script;\n"
+      "                      with --headless drawn off screen)\n"
       "  --scene-shots DIR   save a PNG of each scene a second after it opens into DIR\n"
       "                      (with --headless drawn off screen)\n"
       "  --window-size WxH   the window's first size in pixels (default 1280x720); with\n"
@@ -295,8 +296,9 @@ int RunApp(int argc, char** argv) {
     return Scenario::RunFile(opt.script, world);
   if (!Library::HasScene(opt.scene))
     return Fail("there is no scene named " + opt.scene);
-  // Scene pictures without a window are drawn by the front end off screen.
-  const bool frontEnd = TheFrontEnd() && (!opt.headless || !opt.sceneShots.empty());
+  // Pictures without a window are drawn by the front end off screen.
+  const bool frontEnd =
+      TheFrontEnd() && (!opt.headless || !opt.sceneShots.empty() || !opt.screenshot.empty());
   if (!opt.screenshot.empty() && !frontEnd)
     return Fail("--screenshot needs the window front end");
   if (!opt.sceneShots.empty() && !frontEnd)

@@ -13,16 +13,16 @@ namespace engine {
 float Canvas::ScaleFor(Vec2 screen) const {
   if (referenceSize.y <= 0 || screen.y <= 0)
     return 1.0f;
-  if (artPixel <= 0)
-    return screen.y / referenceSize.y;
-  return ArtScaleFor(screen) / artPixel;
+  const float height =
+      narrowestAspect > 0 ? std::min(screen.y, screen.x / narrowestAspect) : screen.y;
+  return height > 0 ? height / referenceSize.y : 1.0f;
 }
 
 float Canvas::ArtScaleFor(Vec2 screen) const {
   if (artPixel <= 0 || referenceSize.y <= 0 || screen.y <= 0)
     return 0;
   // The small allowance keeps an exact multiple (1080 over 180) from rounding down.
-  return std::max(1.0f, std::floor(screen.y / referenceSize.y * artPixel + 1e-4f));
+  return std::max(1.0f, std::floor(ScaleFor(screen) * artPixel + 1e-4f));
 }
 
 UiRect Canvas::AreaFor(Vec2 screen) const {

@@ -2,8 +2,10 @@
 // points at the left, six barrels on six spots, a coin pack and a loose box and kit on the way,
 // two reset areas, a timed sign and the range display around the player, so every barrel,
 // spawner, reset and pickup can be tried with the weapons.
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 #include "niveles/LevelGround.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
@@ -67,8 +69,8 @@ const std::vector<Vec2> kEsferas{{-3, 0}, {-2, 0}, {0, 0}, {4, -3}};
 
 void MuroInterior(engine::World& world) {
   engine::GameObject& o = world.CreateObject("MuroInterior");
-  o.tag = "Ground";
-  o.layer = engine::PhysicsLayers::Index("Ground");
+  o.tag = etiquetas::kGround;
+  o.layer = engine::PhysicsLayers::Index(capas::kGround);
   o.SetPosition(engine::Vec3{kMuroInterior.centro.x, kMuroInterior.centro.y, 0});
   o.Add<engine::BoxCollider2D>()->SetSize(kMuroInterior.tamano);
   // One wall tile per unit, the tiles' edges on whole units.

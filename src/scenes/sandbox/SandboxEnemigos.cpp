@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
 #include "enemies/Enemigos.h"
 #include "niveles/LevelGround.h"
+#include "niveles/RejillaDelNivel.h"
 #include "platform/core/Library.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -38,9 +41,9 @@ constexpr int kAlto = 10;
 constexpr engine::Vec2 kOrigen{-12, -5};
 constexpr float kCelda = 1;
 
-constexpr ZonaDeEnemigos kZonas[] = {
-    {.centro = {-5, 0}, .tamano = {1, 10}},
-    {.centro = {2, 0}, .tamano = {1, 10}},
+const ZonaDeDespertar kZonas[] = {
+    {.area = Rectangulo::Alrededor({-5, 0}, {1, 10})},
+    {.area = Rectangulo::Alrededor({2, 0}, {1, 10})},
 };
 
 constexpr LugarDeEnemigo kLugares[] = {
@@ -77,8 +80,8 @@ void MurosInteriores(engine::World& world) {
       if (kPlano[fila][x] != '#')
         continue;
       engine::GameObject& o = world.CreateObject("Muro", &padre);
-      o.tag = "Ground";
-      o.layer = engine::PhysicsLayers::Index("Ground");
+      o.tag = etiquetas::kGround;
+      o.layer = engine::PhysicsLayers::Index(capas::kGround);
       o.SetPosition(CentroDe(x, fila));
       Dibujo(o, "wall", kOrdenMuro);
       o.Add<engine::BoxCollider2D>()->SetSize({kCelda, kCelda});
@@ -97,7 +100,8 @@ void BuildSandboxEnemigos(engine::World& world) {
   SeguirAlJugador(world, jugador.objeto);
   CrearTiendaArmas(world);
   CrearTiendaSkins(world);
-  ColocarEnemigos(world, kLugares, kZonas, Rejilla());
+  RejillaDelNivel::Poner(world, Rejilla());
+  ColocarEnemigos(world, kLugares, kZonas, RejillaDelNivel::De(world));
 }
 
 }  // namespace

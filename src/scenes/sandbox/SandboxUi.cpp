@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "comun/Acciones.h"
 #include "platform/core/InputMap.h"
 #include "platform/core/Library.h"
 #include "platform/core/Registry.h"
@@ -143,6 +144,6 @@ void caza::escenas::InstalarSandboxUi() {
   RegistrarClase();
   Library::DefineScene("SandboxUi", Build);
   // Keys for trying shortcuts: K clicks the live button, M the locked one (which must not react).
-  InputMap::Bind("knife", {"BotonCambiar"});
-  InputMap::Bind("mute", {"BotonBloqueado"});
+  InputMap::Bind(acciones::kKnife, {"BotonCambiar"});
+  InputMap::Bind(acciones::kMute, {"BotonBloqueado"});
 }

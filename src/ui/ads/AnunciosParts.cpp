@@ -15,19 +15,18 @@ namespace {
 
 using engine::UiAnchor;
 
-// The advert button shares the menu's bottom row on a wide canvas, and the advert removal's row
-// on a narrow one; the reward window fits a 500x720 window.
+// The advert button's own place, which the menu's layout sets; the reward window fits the
+// narrowest canvas.
 struct Disposicion {
-  Sitio verAnuncio, verAnuncioEstrecho;
+  Sitio verAnuncio;
   Sitio etiqueta;
   Sitio ventana;
   Sitio mensaje;
   Sitio aceptar;
 };
 constexpr Disposicion kSitios{
-    .verAnuncio = {UiAnchor::Bottom, {0, -24}, {480, 144}},
-    .verAnuncioEstrecho = {UiAnchor::Centre, {177, 282}, {330, 108}},
-    .etiqueta = {UiAnchor::Centre, {}, {440, 100}},
+    .verAnuncio = {UiAnchor::Bottom, {0, -24}, {720, 144}},
+    .etiqueta = {UiAnchor::Centre, {}, {680, 100}},
     .ventana = {UiAnchor::Centre, {}, {672, 480}},
     .mensaje = {UiAnchor::Top, {0, 48}, {600, 200}},
     .aceptar = {UiAnchor::Bottom, {0, -36}, {420, 144}},
@@ -81,7 +80,6 @@ void CrearIntersticiales(engine::World& world) {
 void CrearAnunciosDelMenu(Lienzo& l) {
   engine::UiButton& boton =
       BotonBasico(l.world, l.objeto, "BotonVerAnuncio", kSitios.verAnuncio, "", kColorVerAnuncio);
-  Adaptar(l, boton, kSitios.verAnuncio, kSitios.verAnuncioEstrecho);
   engine::UiText& etiqueta = Texto(l, boton.Object(), "VerAnuncioText", kTextos.verAnuncio,
                                    kSitios.etiqueta, kLetras.verAnuncio);
   etiqueta.Stretch();

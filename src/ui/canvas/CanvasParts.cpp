@@ -7,6 +7,7 @@
 #include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
 #include "ui/FadeScript.h"
+#include "ui/GiroDePantalla.h"
 #include "ui/IndicadorSonido.h"
 #include "ui/canvas/Lienzo.h"
 
@@ -22,7 +23,9 @@ struct Estilo {
   float altoEtiquetaSonido;
   float separacionEtiqueta;
 };
-constexpr Estilo kEstilo{0.5f, 66.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 320.0f, 84.0f, 96.0f};
+constexpr Estilo kEstilo{0.5f, 66.0f, {1, 1, 1, 1}, {0, 0, 0, 0.72f}, 340.0f, 84.0f, 96.0f};
+// The plate under the HUD's texts, dark enough for white over any tile or explosion.
+constexpr engine::Color kPlaca{0.02f, 0.02f, 0.05f, 0.62f};
 
 // The pixel frames: art and the art pixels kept whole at each edge.
 struct ArteMarco {
@@ -31,6 +34,19 @@ struct ArteMarco {
 };
 constexpr ArteMarco kMarcoBoton{"frame_button", 4};
 constexpr ArteMarco kMarcoVentana{"frame_panel", 5};
+
+// The card shown while the screen is held upright: a window in the middle of the canvas, which
+// then is 1440 reference pixels wide.
+struct Aviso {
+  Sitio ventana;
+  Sitio sitioTexto;
+  float letra;
+  const char* texto;
+};
+constexpr Aviso kAvisoGirar{.ventana = {engine::UiAnchor::Centre, {}, {1200, 600}},
+                            .sitioTexto = {engine::UiAnchor::Centre, {}, {1000, 400}},
+                            .letra = 100,
+                            .texto = "Gira el teléfono para jugar"};
 
 // The fade: covered, then a short uncovering, then clear for the rest of the scene.
 struct PasoFade {
@@ -77,6 +93,26 @@ void CrearAvisoNoSeGuarda(Lienzo& l) {
   l.canvas.AvisoNoSeGuarda = &marco.Object();
 }
 
+// The card asking to turn the phone: over everything, the fade included, on a dimmed screen.
+void CrearAvisoGirar(Lienzo& l) {
+  engine::GameObject& aviso = l.world.CreateObject("AvisoGirar", &l.objeto);
+  auto* panel = aviso.Add<engine::UiPanel>();
+  panel->Stretch();
+  panel->color = kEstilo.velo;
+  panel->blocksPointer = true;
+  engine::UiImage& ventana = Imagen(l, aviso, "VentanaAvisoGirar", kMarcoVentana.imagen,
+                                    kAvisoGirar.ventana, {1, 1, 1, 1});
+  ventana.slice = kMarcoVentana.borde;
+  Texto(l, ventana.Object(), "TextoAvisoGirar", kAvisoGirar.texto, kAvisoGirar.sitioTexto,
+        kAvisoGirar.letra);
+  aviso.SetActive(false);
+  auto* giro = l.objeto.Add<GiroDePantalla>();
+  giro->AvisoGirar = &aviso;
+  giro->BotonPausa = l.pausa;
+  giro->PanelPausa = l.panelPausa;
+  giro->congela = l.congelaAlGirar;
+}
+
 }  // namespace
 
 Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
@@ -84,6 +120,7 @@ Lienzo CrearCanvas(engine::World& world, engine::GameObject& sonidos) {
   auto* lienzo = objeto.Add<engine::Canvas>();
   lienzo->referenceSize = kReferencia;
   lienzo->artPixel = kPixelDeArte;
+  lienzo->narrowestAspect = kAspectoMasEstrecho;
   auto* canvas = objeto.Add<CanvasScript>();
   objeto.Add<AjustesScript>();
   return Lienzo{world, objeto, *canvas, sonidos};
@@ -108,6 +145,11 @@ engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string&
   i->blocksPointer = false;
   i->Place(sitio.ancla, sitio.desplazamiento, sitio.tamano);
   return *i;
+}
+
+engine::UiImage& Placa(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                       Sitio sitio) {
+  return Imagen(l, padre, nombre, "", sitio, kPlaca);
 }
 
 engine::UiButton& BotonBasico(engine::World& world, engine::GameObject& padre,
@@ -203,6 +245,7 @@ void CrearFade(Lienzo& l) {
   // A pause in the first moments of a scene must not leave its panel dimmed under the fade.
   animador->unscaledTime = true;
   o.Add<FadeScript>();
+  CrearAvisoGirar(l);
 }
 
 }  // namespace caza::escenas

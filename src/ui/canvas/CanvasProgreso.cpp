@@ -38,17 +38,13 @@ constexpr Disposicion kSitios{
     .instrucciones = {UiAnchor::Centre, {0, 318}, {1400, 84}},
     .quitarAnuncios = {UiAnchor::Centre, {-120, 72}, {720, 144}},
 };
-// The same on a narrow canvas (only the menu shows them all): the coins and the motherboard goal
-// under the title, the advert removal and the goal's words over the bottom row.
-constexpr Disposicion kEstrecho{
-    .iconoMonedas = {UiAnchor::TopLeft, {24, 216}, {60, 60}},
-    .monedas = {UiAnchor::TopLeft, {96, 204}, {234, 84}},
-    .monedasTienda = {UiAnchor::TopLeft, {96, 204}, {234, 84}},
-    .iconoPlacas = {UiAnchor::TopLeft, {24, 376}, {72, 72}},
-    .placas = {UiAnchor::TopLeft, {108, 360}, {260, 104}},
-    .instrucciones = {UiAnchor::Centre, {0, 378}, {702, 84}},
-    .quitarAnuncios = {UiAnchor::Centre, {-177, 282}, {330, 108}},
+// The levels' balance: its plate, and the icon and the number on it.
+struct PlacaMonedas {
+  Sitio placa, icono, monedas;
 };
+constexpr PlacaMonedas kPlacaMonedas{.placa = {UiAnchor::TopLeft, {12, 12}, {380, 96}},
+                                     .icono = {UiAnchor::Left, {12, 0}, {60, 60}},
+                                     .monedas = {UiAnchor::Left, {84, 0}, {284, 84}}};
 
 struct Letras {
   float monedas;
@@ -71,19 +67,19 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
   CanvasScript& cs = l.canvas;
   engine::GameObject& raiz = l.objeto;
 
-  engine::UiImage& iconoMonedas =
-      Imagen(l, raiz, "IconoMonedas", "coin_icon", kSitios.iconoMonedas);
-  // Only the menu's coins move under its title; the levels keep theirs in the corner.
-  const Disposicion& estrecho = visible.monedasTienda ? kEstrecho : kSitios;
-  Adaptar(l, iconoMonedas, kSitios.iconoMonedas, estrecho.iconoMonedas);
+  // The levels' bare balance stands in the corner on a plate, over whatever the play puts behind
+  // it.
+  engine::GameObject* placa =
+      visible.monedas ? &Placa(l, raiz, "PlacaMonedas", kPlacaMonedas.placa).Object() : nullptr;
+  engine::UiImage& iconoMonedas = Imagen(l, placa ? *placa : raiz, "IconoMonedas", "coin_icon",
+                                         placa ? kPlacaMonedas.icono : kSitios.iconoMonedas);
   Mostrar(iconoMonedas, visible.monedas || visible.monedasTienda);
-  engine::UiText& monedas = Texto(l, raiz, "MonedasText", kTextos.monedas, kSitios.monedas,
-                                  kLetras.monedas, engine::UiAlign::Left);
+  engine::UiText& monedas =
+      Texto(l, placa ? *placa : raiz, "MonedasText", kTextos.monedas,
+            placa ? kPlacaMonedas.monedas : kSitios.monedas, kLetras.monedas, engine::UiAlign::Left);
   engine::UiText& tienda =
       Texto(l, raiz, "MonedasTiendaText", kTextos.monedasTienda, kSitios.monedasTienda,
             kLetras.monedasTienda, engine::UiAlign::Left);
-  Adaptar(l, monedas, kSitios.monedas, estrecho.monedas);
-  Adaptar(l, tienda, kSitios.monedasTienda, kEstrecho.monedasTienda);
   Mostrar(monedas, visible.monedas);
   Mostrar(tienda, visible.monedasTienda);
   cs.MonedasText = &monedas;
@@ -91,15 +87,12 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
 
   engine::UiImage& iconoPlacas =
       Imagen(l, raiz, "IconoPlacasMadre", "motherboard_icon", kSitios.iconoPlacas);
-  Adaptar(l, iconoPlacas, kSitios.iconoPlacas, kEstrecho.iconoPlacas);
   Mostrar(iconoPlacas, visible.placasMadre);
   engine::UiText& placas = Texto(l, raiz, "ComputadorasHackeadasTotales", kTextos.placas,
                                  kSitios.placas, kLetras.placas, engine::UiAlign::Left);
   engine::UiText& instrucciones =
       Texto(l, raiz, "InstruccionesDePlacasMadre", kTextos.instrucciones, kSitios.instrucciones,
             kLetras.instrucciones);
-  Adaptar(l, placas, kSitios.placas, kEstrecho.placas);
-  Adaptar(l, instrucciones, kSitios.instrucciones, kEstrecho.instrucciones);
   Mostrar(placas, visible.placasMadre);
   Mostrar(instrucciones, visible.placasMadre);
   cs.ComputadorasHackeadasTotales = &placas;
@@ -112,7 +105,6 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
       Texto(l, quitar.Object(), "TextoEliminarAnuncios", kTextos.quitarAnuncios,
             {UiAnchor::Centre, {}, kSitios.quitarAnuncios.tamano}, kLetras.quitarAnuncios);
   etiqueta.Stretch();
-  Adaptar(l, quitar, kSitios.quitarAnuncios, kEstrecho.quitarAnuncios);
   Mostrar(quitar, visible.quitarAnuncios);
   cs.BotonComprarQuitarAnuncios = &quitar;
   cs.TextoEliminarAnuncios = &etiqueta;

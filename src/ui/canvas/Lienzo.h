@@ -22,6 +22,9 @@ inline constexpr engine::Vec2 kReferencia{1920, 1080};
 /// Reference pixels per pixel of the interface's art: 1080 reference pixels are 180 art pixels,
 /// so a 720-pixel screen shows the art at 4 screen pixels to the pixel and 1080 at 6.
 inline constexpr float kPixelDeArte = 6;
+/// The narrowest screen the game lays out for, a 4:3 tablet: every canvas is at least 1440
+/// reference pixels wide, and a narrower screen (a phone held upright) scales by its width.
+inline constexpr float kAspectoMasEstrecho = 4.0f / 3.0f;
 
 /// The canvases' colours, one row per use, shared by every scene.
 struct PaletaCanvas {
@@ -44,6 +47,11 @@ struct Lienzo {
   engine::GameObject& sonidos;
   /// The modal panels made so far, raised over the rest of the canvas when the fade is made.
   std::vector<engine::GameObject*> paneles = {};
+  /// The level's pause button and panel, which the card asking to turn the phone opens.
+  engine::UiButton* pausa = nullptr;
+  engine::GameObject* panelPausa = nullptr;
+  /// The scene has no pause of its own and stands frozen while that card shows (a mini-game).
+  bool congelaAlGirar = false;
 };
 
 /// The canvas object "Canvas" with its CanvasScript.
@@ -68,6 +76,11 @@ engine::UiText& Texto(Lienzo& l, engine::GameObject& padre, const std::string& n
                       engine::UiAlign alineado = engine::UiAlign::Centre);
 engine::UiImage& Imagen(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
                         const std::string& imagen, Sitio sitio, engine::Color color = {});
+
+/// A dark plate "nombre" under a group of HUD texts, so they read over anything the play puts
+/// behind them; make it before the texts it carries.
+engine::UiImage& Placa(Lienzo& l, engine::GameObject& padre, const std::string& nombre,
+                       Sitio sitio);
 
 /// A bare button "nombre" under `padre`: no label, no sound, no action yet. Without an image it
 /// is drawn as a pixel frame tinted with `color`.
@@ -102,7 +115,8 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible);
 engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sitio);
 
 /// The fade "Fade" that uncovers the scene; made last so it is drawn over the rest, after the
-/// modal panels are raised over everything made after them (a panel covers the whole HUD).
+/// modal panels are raised over everything made after them (a panel covers the whole HUD). Over
+/// it comes the card "AvisoGirar", shown while the screen is held upright.
 void CrearFade(Lienzo& l);
 
 }  // namespace escenas

@@ -2,6 +2,7 @@
 // first of its buttons that is on screen.
 #include <iterator>
 
+#include "comun/Acciones.h"
 #include "platform/core/InputMap.h"
 #include "ui/controls/Controles.h"
 
@@ -36,23 +37,23 @@ void caza::escenas::InstalarControles() {
       {"S", InputMap::kStickDown},
       {"Down", InputMap::kStickDown},
       {"PadLeftStick", InputMap::kStick},
-      {"Escape", "pause"},
-      {"AC Back", "pause"},
-      {"PadStart", "pause"},
-      {engine::InputMap::kBackground, "background"},
-      {"M", "mute"},
-      {"E", "hack"},
+      {"Escape", acciones::kPause},
+      {"AC Back", acciones::kPause},
+      {"PadStart", acciones::kPause},
+      {engine::InputMap::kBackground, acciones::kBackground},
+      {"M", acciones::kMute},
+      {"E", acciones::kHack},
   };
-  InputMap::Bind("pause", {std::begin(kAtras), std::end(kAtras)});
+  InputMap::Bind(acciones::kPause, {std::begin(kAtras), std::end(kAtras)});
   // Sent to the background in play, the game comes back paused with its panel open: the pause
   // button is reachable only while the game runs with nothing over it.
-  InputMap::Bind("background", {"BotonPausa"});
+  InputMap::Bind(acciones::kBackground, {"BotonPausa"});
   // The mute button shows only in the menu and the pause panel; elsewhere the key runs the
   // button's own action, so the flag, the sound and the button's text stay together.
-  InputMap::Bind("mute", {"BotonSilenciar"});
-  InputMap::BindOperation("mute", "CanvasScript", "SilenciarJuego");
+  InputMap::Bind(acciones::kMute, {"BotonSilenciar"});
+  InputMap::BindOperation(acciones::kMute, "CanvasScript", "SilenciarJuego");
   // The computers' hack button, shown while the player stands at one.
-  InputMap::Bind("hack", {"BotonHackear"});
+  InputMap::Bind(acciones::kHack, {"BotonHackear"});
   for (const Tecla& t : kTeclas)
     InputMap::BindKey(t.tecla, t.accion);
 }

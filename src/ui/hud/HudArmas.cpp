@@ -18,33 +18,36 @@ using engine::UiAnchor;
 using engine::Vec2;
 
 // Reference pixels, 6 to the art pixel: the art's own sizes (the joystick 40 pixels, the buttons
-// 32, a slot 24), every control at least 144 (96 screen pixels at 1280x720). The controls keep to
-// the corners, the knife over the fire button and the ammunition over the knife, so the wheel has
-// the bottom middle to itself; a narrow canvas stacks the wheel in two columns over the
-// joystick, clear of the middle of the screen, where the view keeps the player.
+// 32, a slot 24), every control at least 144 (48 screen pixels on a screen 360 high). The view
+// keeps the player in its middle, so the controls keep to the two sides of a 4:3 screen, clear
+// of the middle 540: the joystick and the hack button over it on the left; on the right the
+// thumb's column, the weapon slots down the edge and, beside them, fire at the bottom, the knife
+// over it and the ammunition over the knife.
 struct Disposicion {
   Sitio joystick;
   Sitio disparar;
   Sitio cuchillo;
-  Sitio rueda, ruedaEstrecha;
-  Sitio saludEtiqueta, salud;
-  Sitio municionEtiqueta, municion;
-  Sitio ventana, titulo, otraVez, menu;
+  Sitio rueda;
+  Sitio placaSalud, saludEtiqueta, salud;
+  Sitio placaMunicion, municionEtiqueta, municion;
+  Sitio ventana, ventanaEstrecha, titulo, otraVez, menu;
 };
 constexpr Disposicion kSitios{
     .joystick = {UiAnchor::BottomLeft, {24, -24}, {240, 240}},
-    .disparar = {UiAnchor::BottomRight, {-24, -24}, {192, 192}},
-    .cuchillo = {UiAnchor::BottomRight, {-24, -240}, {192, 192}},
-    .rueda = {UiAnchor::Bottom, {0, -24}, {768, 144}},
-    .ruedaEstrecha = {UiAnchor::BottomLeft, {24, -288}, {300, 456}},
-    .saludEtiqueta = {UiAnchor::TopLeft, {24, 108}, {216, 84}},
-    .salud = {UiAnchor::TopLeft, {240, 98}, {200, 104}},
-    .municionEtiqueta = {UiAnchor::BottomRight, {-24, -556}, {300, 84}},
-    .municion = {UiAnchor::BottomRight, {-24, -448}, {300, 104}},
-    .ventana = {UiAnchor::Centre, {0, 0}, {760, 820}},
-    .titulo = {UiAnchor::Top, {0, 40}, {600, 120}},
-    .otraVez = {UiAnchor::Top, {0, 456}, {528, 144}},
-    .menu = {UiAnchor::Top, {0, 630}, {528, 144}},
+    .disparar = {UiAnchor::BottomRight, {-180, -24}, {192, 192}},
+    .cuchillo = {UiAnchor::BottomRight, {-204, -228}, {144, 144}},
+    .rueda = {UiAnchor::BottomRight, {-24, -24}, {144, 752}},
+    .placaSalud = {UiAnchor::TopLeft, {12, 112}, {380, 104}},
+    .saludEtiqueta = {UiAnchor::Left, {12, 4}, {180, 96}},
+    .salud = {UiAnchor::Left, {196, 0}, {172, 104}},
+    .placaMunicion = {UiAnchor::BottomRight, {-168, -380}, {276, 220}},
+    .municionEtiqueta = {UiAnchor::TopRight, {-12, 8}, {252, 96}},
+    .municion = {UiAnchor::BottomRight, {-12, -8}, {252, 104}},
+    .ventana = {UiAnchor::Centre, {0, 0}, {1060, 880}},
+    .ventanaEstrecha = {UiAnchor::Centre, {0, 0}, {720, 880}},
+    .titulo = {UiAnchor::Top, {0, 36}, {600, 120}},
+    .otraVez = {UiAnchor::Top, {0, 520}, {528, 144}},
+    .menu = {UiAnchor::Top, {0, 696}, {528, 144}},
 };
 
 struct Rueda {
@@ -57,9 +60,8 @@ struct Rueda {
   Sitio numero;       ///< The slot's number, in its top-left corner.
   Sitio vacia;        ///< The "0" of an empty weapon, in its bottom-right corner.
   float letraNumero, letraVacia;
-  size_t porFila;  ///< Slots in a row of the narrow wheel.
 };
-constexpr Rueda kRueda{.paso = 156,
+constexpr Rueda kRueda{.paso = 152,
                        .casilla = 144,
                        .pixel = kPixelDeArte,
                        .candadoX = 12,
@@ -68,8 +70,7 @@ constexpr Rueda kRueda{.paso = 156,
                        .numero = {UiAnchor::TopLeft, {6, 2}, {40, 40}},
                        .vacia = {UiAnchor::BottomRight, {-6, -2}, {60, 44}},
                        .letraNumero = 30,
-                       .letraVacia = 40,
-                       .porFila = 2};
+                       .letraVacia = 40};
 
 // The on-screen controls let the play show through where they cover it.
 constexpr engine::Color kControl{1, 1, 1, 0.8f};
@@ -105,20 +106,9 @@ Sitio Centrado(Vec2 offset, float lado) {
   return {UiAnchor::Centre, offset, {lado, lado}};
 }
 
-// Slot `i`'s centre in the wheel: one row, or rows of kRueda.porFila on a narrow canvas.
-Vec2 CentroCasilla(size_t i, bool estrecha) {
-  if (!estrecha)
-    return {-kRueda.paso * (kArmas.size() - 1) / 2.0f + kRueda.paso * static_cast<float>(i), 0};
-  const size_t fila = i / kRueda.porFila, columna = i % kRueda.porFila;
-  const size_t filas = (kArmas.size() + kRueda.porFila - 1) / kRueda.porFila;
-  const auto centrado = [](size_t n, size_t cuantos) {
-    return kRueda.paso * (static_cast<float>(n) - static_cast<float>(cuantos - 1) / 2.0f);
-  };
-  return {centrado(columna, kRueda.porFila), centrado(fila, filas)};
-}
-
-void AdaptarCasilla(Lienzo& l, engine::UiElement& e, size_t i, float lado) {
-  Adaptar(l, e, Centrado(CentroCasilla(i, false), lado), Centrado(CentroCasilla(i, true), lado));
+// Slot `i`'s centre in the wheel's column, the revolver at the top.
+Vec2 CentroCasilla(size_t i) {
+  return {0, -kRueda.paso * (kArmas.size() - 1) / 2.0f + kRueda.paso * static_cast<float>(i)};
 }
 
 engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::string& nombre,
@@ -130,18 +120,17 @@ engine::UiText& Esquina(Lienzo& l, engine::GameObject& casilla, const std::strin
 
 void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) {
   engine::GameObject& rueda = l.world.CreateObject("RuedaDeArmas", &controles);
-  auto* panel = rueda.Add<engine::UiPanel>();
-  Adaptar(l, *panel, kSitios.rueda, kSitios.ruedaEstrecha);
+  rueda.Add<engine::UiPanel>()->Place(kSitios.rueda.ancla, kSitios.rueda.desplazamiento,
+                                      kSitios.rueda.tamano);
   auto* script = rueda.Add<RuedaDeArmasScript>();
   auto* casillas = rueda.Add<CasillasDeArmas>();
   for (size_t i = 0; i < kArmas.size(); ++i) {
     const ArmaFila& fila = kArmas[i];
-    const Vec2 centro = CentroCasilla(i, false);
+    const Vec2 centro = CentroCasilla(i);
     const std::string numero = std::to_string(fila.numero);
     const std::string nombre = "Arma" + numero;
     engine::UiButton& boton =
         Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), kControl, "weapon_slot");
-    AdaptarCasilla(l, boton, i, kRueda.casilla);
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
     const Vec2 icono = fila.tamanoRueda * kRueda.pixel;
     casillas->Iconos[i] = &Imagen(l, boton.Object(), nombre + "Icono", fila.iconoRueda,
@@ -158,7 +147,6 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     engine::UiImage& resalte = Imagen(l, rueda, fila.resalte, "highlight",
                                       Centrado(centro, kRueda.resalteArte * kRueda.pixel));
     resalte.blocksPointer = false;
-    AdaptarCasilla(l, resalte, i, kRueda.resalteArte * kRueda.pixel);
     resalte.Object().SetActive(false);
     l.canvas.ImagenesDeArmas[i] = &resalte;
     if (!fila.bloqueo)
@@ -169,7 +157,6 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     engine::UiButton& bloqueo =
         BotonBasico(l.world, rueda, nombre + "Bloqueada", Centrado(centro, kRueda.casilla),
                     "weapon_slot", kBloqueado);
-    AdaptarCasilla(l, bloqueo, i, kRueda.casilla);
     bloqueo.OnClick({&rueda, "CasillasDeArmas", "SacudirCandado", fila.numero});
     casillas->Candados[i] =
         &Imagen(l, bloqueo.Object(), nombre + "Candado", "lock",
@@ -182,13 +169,15 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
 }
 
 // Where the results start in the game-over window.
-constexpr float kResultados = 180;
+constexpr float kResultados = 172;
 
 void PanelGameOver(Lienzo& l) {
   // Raised over the level's pause button, which would otherwise swap it for the pause panel.
   engine::GameObject& panel = PanelModal(l, "PanelGameOver");
   panel.Get<engine::UiPanel>()->firstFocus = "BotonJugarOtraVez";
-  engine::GameObject& ventana = Marco(l, panel, "VentanaGameOver", kSitios.ventana).Object();
+  engine::UiImage& marco = Marco(l, panel, "VentanaGameOver", kSitios.ventana);
+  Adaptar(l, marco, kSitios.ventana, kSitios.ventanaEstrecha);
+  engine::GameObject& ventana = marco.Object();
   Texto(l, ventana, "TituloGameOver", kTextos.gameOver, kSitios.titulo, kLetras.titulo);
   // What the round brought, between the title and the buttons.
   CrearResultados(l, ventana, kResultados);
@@ -229,13 +218,18 @@ engine::UiJoystick& CrearHudArmas(Lienzo& l, bool armasDesbloqueadas) {
 
   RuedaDeArmas(l, controles, armasDesbloqueadas);
 
-  Texto(l, l.objeto, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta,
+  // Each label and its value on one plate, which keeps their order when the left-handed layout
+  // mirrors the HUD.
+  engine::GameObject& salud = Placa(l, l.objeto, "PlacaSalud", kSitios.placaSalud).Object();
+  Texto(l, salud, "SaludEtiqueta", kTextos.salud, kSitios.saludEtiqueta, kLetras.etiqueta,
         engine::UiAlign::Left);
   l.canvas.SaludText =
-      &Texto(l, l.objeto, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
-  Texto(l, l.objeto, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
+      &Texto(l, salud, "SaludText", "", kSitios.salud, kLetras.valor, engine::UiAlign::Left);
+  engine::GameObject& municion =
+      Placa(l, l.objeto, "PlacaMunicion", kSitios.placaMunicion).Object();
+  Texto(l, municion, "MunicionEtiqueta", kTextos.municion, kSitios.municionEtiqueta,
         kLetras.etiqueta, engine::UiAlign::Right);
-  l.canvas.MunicionText = &Texto(l, l.objeto, "MunicionText", "", kSitios.municion, kLetras.valor,
+  l.canvas.MunicionText = &Texto(l, municion, "MunicionText", "", kSitios.municion, kLetras.valor,
                                  engine::UiAlign::Right);
 
   PanelGameOver(l);

@@ -12,11 +12,13 @@ namespace {
 
 using engine::UiAnchor;
 
+// The level's objective stands at the top in the middle, over the view and clear of the thumbs:
+// what it counts and the count, on one plate.
 struct Disposicion {
-  Sitio hackear;          ///< The HUD hack button, over the wheel.
-  Sitio hackearEstrecho;  ///< Under the count, clear of the wheel and of the player.
-  Sitio contadorGUI;      ///< The HUD count.
-  Sitio etiquetaGUI;      ///< What it counts, on its left.
+  Sitio hackear;      ///< The HUD hack button, over the joystick, clear of the player.
+  Sitio objetivo;     ///< The plate under the count and its label.
+  Sitio contadorGUI;  ///< The HUD count, on the plate.
+  Sitio etiquetaGUI;  ///< What it counts, on its left.
   Sitio ventana;
   Sitio titulo;
   Sitio iconos;
@@ -25,10 +27,10 @@ struct Disposicion {
   Sitio cerrar;
 };
 constexpr Disposicion kSitios{
-    .hackear = {UiAnchor::Bottom, {0, -192}, {360, 144}},
-    .hackearEstrecho = {UiAnchor::TopRight, {-24, 292}, {360, 144}},
-    .contadorGUI = {UiAnchor::TopRight, {-24, 180}, {220, 104}},
-    .etiquetaGUI = {UiAnchor::TopRight, {-228, 190}, {440, 84}},
+    .hackear = {UiAnchor::BottomLeft, {24, -288}, {360, 144}},
+    .objetivo = {UiAnchor::Top, {0, 14}, {664, 112}},
+    .contadorGUI = {UiAnchor::Right, {-12, 0}, {190, 104}},
+    .etiquetaGUI = {UiAnchor::Left, {12, 4}, {440, 84}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
     .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},
@@ -72,15 +74,16 @@ void CrearPantallaComputador(Lienzo& l) {
       Boton(l, hud, "BotonHackear", kTextos.hackear, kSitios.hackear, kColorHackear);
   AlPanel(hackear, pantalla, true);
   AlCanvas(l, hackear, "JuegoPausado");
-  Adaptar(l, hackear, kSitios.hackear, kSitios.hackearEstrecho);
   hackear.Object().SetActive(false);
   cs.BotonHackear = &hackear.Object();
 
+  // On its plate the pair keeps its order when the left-handed layout mirrors the HUD.
+  engine::GameObject& objetivo = Placa(l, l.objeto, "PlacaComputadoras", kSitios.objetivo).Object();
   cs.ComputadorasHackeadasTextGUI =
-      &Texto(l, l.objeto, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
+      &Texto(l, objetivo, "ComputadorasHackeadasTextGUI", kTextos.contador, kSitios.contadorGUI,
              kLetras.contador, engine::UiAlign::Right);
-  Texto(l, l.objeto, "ComputadorasEtiqueta", kTextos.etiqueta, kSitios.etiquetaGUI,
-        kLetras.etiqueta, engine::UiAlign::Right);
+  Texto(l, objetivo, "ComputadorasEtiqueta", kTextos.etiqueta, kSitios.etiquetaGUI,
+        kLetras.etiqueta, engine::UiAlign::Left);
 
   engine::GameObject& ventana = Marco(l, pantalla, "VentanaComputador", kSitios.ventana).Object();
   Texto(l, ventana, "TituloComputador", kTextos.titulo, kSitios.titulo, kLetras.titulo);

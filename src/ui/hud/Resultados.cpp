@@ -23,10 +23,17 @@ constexpr std::array<Fila, 4> kFilas{{
 }};
 
 struct Medidas {
-  float margen, ancho, anchoValor, alto, paso, letra;
+  float margen, ancho, anchoEstrecho, anchoValor, alto, paso, letra;
 };
+// Read at a phone's size: the letters as large as the panel's buttons' second size.
 constexpr Medidas kMedidas{
-    .margen = 44, .ancho = 480, .anchoValor = 200, .alto = 56, .paso = 62, .letra = 44};
+    .margen = 48,
+    .ancho = 800,
+    .anchoEstrecho = 460,  // a narrow window's labels, their letters smaller to fit
+    .anchoValor = 170,
+    .alto = 76,
+    .paso = 80,
+    .letra = 66};
 
 constexpr engine::Color kEtiqueta{0.80f, 0.84f, 0.90f, 1};
 constexpr engine::Color kValor{1, 0.82f, 0.35f, 1};  // the coins' gold
@@ -37,10 +44,12 @@ float CrearResultados(Lienzo& l, engine::GameObject& ventana, float arriba) {
   auto* resultados = l.objeto.Add<ResultadosRonda>();
   float y = arriba;
   for (const Fila& f : kFilas) {
-    engine::UiText& etiqueta =
-        Texto(l, ventana, std::string(f.nombre) + "Etiqueta", f.etiqueta,
-              {UiAnchor::TopLeft, {kMedidas.margen, y}, {kMedidas.ancho, kMedidas.alto}},
-              kMedidas.letra, engine::UiAlign::Left);
+    const Sitio ancho{UiAnchor::TopLeft, {kMedidas.margen, y}, {kMedidas.ancho, kMedidas.alto}};
+    const Sitio estrecho{
+        UiAnchor::TopLeft, {kMedidas.margen, y}, {kMedidas.anchoEstrecho, kMedidas.alto}};
+    engine::UiText& etiqueta = Texto(l, ventana, std::string(f.nombre) + "Etiqueta", f.etiqueta,
+                                     ancho, kMedidas.letra, engine::UiAlign::Left);
+    Adaptar(l, etiqueta, ancho, estrecho);
     etiqueta.color = kEtiqueta;
     engine::UiText& valor =
         Texto(l, ventana, f.nombre, "",

@@ -43,7 +43,7 @@ constexpr Disposicion kSitios{
     .icono = {UiAnchor::Top, {0, 30}, {}},
     .nombre = {UiAnchor::Top, {0, 250}, {240, 50}},
     .precio = {UiAnchor::Top, {0, 310}, {240, 50}},
-    .boton = {UiAnchor::Bottom, {0, -25}, {220, 144}},
+    .boton = {UiAnchor::Bottom, {0, -25}, {250, 144}},
     .centroSkins = 130,
     .pasoSkins = 222,
     .tarjetaSkin = {UiAnchor::Centre, {0, -40}, {212, 560}},

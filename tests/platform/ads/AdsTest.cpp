@@ -307,7 +307,8 @@ TEST_F(AdsTest, CardHoldsTheWorldAndEndsTheViewOnItsOwnClock) {
 // The card's note tells what the countdown is for and goes once the close control shows; every
 // label is light ink in the font's dark outline, so none is dark on dark.
 TEST_F(AdsTest, CardNoteGoesWhenCloseShowsAndEveryLabelIsLight) {
-  AdCard& card = AdCard::Use(world, AdCardLook{.interstitialNote = "wait", .interstitialSeconds = 1});
+  AdCard& card =
+      AdCard::Use(world, AdCardLook{.interstitialNote = "wait", .interstitialSeconds = 1});
   Initialized();
   ads.Load("Interstitial_Android", *probe);
   Frames(6);

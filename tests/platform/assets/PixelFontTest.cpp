@@ -98,22 +98,28 @@ TEST(PixelFontTest, RendersInkInsideItsOutline) {
   EXPECT_EQ(img.At(2, 0), PixelFont::kOutlineInk);  // above the ink
 }
 
-// One art pixel is a whole number of screen pixels, at least one; the layout scale follows it.
+// The layout scales with the screen's height, or with its width past the narrowest ratio; one
+// art pixel is the whole number of screen pixels that fits that scale, at least one.
 TEST(PixelFontTest, CanvasArtScaleIsAWholeNumberOfScreenPixels) {
   Canvas c;
   c.referenceSize = {1920, 1080};
   c.artPixel = 6;
+  c.narrowestAspect = 4.0f / 3;
   struct Caso {
     Vec2 pantalla;
+    float escala;  // screen pixels per reference pixel
     float arte;
   };
-  const Caso casos[] = {{{1280, 720}, 4}, {{2400, 1080}, 6}, {{1024, 768}, 4},
-                        {{500, 720}, 4},  {{100, 100}, 1},   {{3840, 2160}, 12}};
+  const Caso casos[] = {
+      {{1280, 720}, 720.0f / 1080, 4}, {{2400, 1080}, 1, 6},          {{1024, 768}, 768.0f / 1080, 4},
+      {{915, 412}, 412.0f / 1080, 2},  {{640, 360}, 360.0f / 1080, 2}, {{3840, 2160}, 2, 12},
+      {{412, 915}, 309.0f / 1080, 1},  {{800, 800}, 600.0f / 1080, 3}, {{100, 100}, 75.0f / 1080, 1},
+  };
   for (const Caso& k : casos) {
     EXPECT_EQ(c.ArtScaleFor(k.pantalla), k.arte) << k.pantalla.x << "x" << k.pantalla.y;
-    EXPECT_FLOAT_EQ(c.ScaleFor(k.pantalla), k.arte / c.artPixel);
+    EXPECT_FLOAT_EQ(c.ScaleFor(k.pantalla), k.escala) << k.pantalla.x << "x" << k.pantalla.y;
   }
-  c.artPixel = 0;  // art stretched: the plain height ratio
+  c.artPixel = 0;  // art stretched
   EXPECT_EQ(c.ArtScaleFor({1024, 768}), 0);
   EXPECT_FLOAT_EQ(c.ScaleFor({1024, 768}), 768.0f / 1080);
 }

@@ -1,8 +1,8 @@
-#include "enemies/BarrilSpawner.h"
+#include "enemies/props/BarrilSpawner.h"
 
 #include <set>
 
-#include "enemies/BarrilTabla.h"
+#include "enemies/props/BarrilTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

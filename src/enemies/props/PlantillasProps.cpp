@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "comun/Capas.h"
+#include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
-#include "enemies/BalasScript.h"
-#include "enemies/BarrilScript.h"
-#include "enemies/BotiquinScript.h"
-#include "enemies/CoinsScript.h"
-#include "enemies/PropsNivel.h"
+#include "enemies/props/BalasScript.h"
+#include "enemies/props/BarrilScript.h"
+#include "enemies/props/BotiquinScript.h"
+#include "enemies/props/CoinsScript.h"
+#include "enemies/props/PropsNivel.h"
 #include "platform/core/Library.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -82,9 +84,7 @@ constexpr int kFotogramasExplosion = 5;
 constexpr int kFotogramasMoneda = 4;
 
 int CapaSoloJugador() {
-  if (engine::PhysicsLayers::Index(kCapaSoloJugador) < 0)
-    ConfigurarCapasDeCombate();
-  return engine::PhysicsLayers::Index(kCapaSoloJugador);
+  return capas::SoloJugador();
 }
 
 std::shared_ptr<const engine::AnimatorController> ControladorBarril() {
@@ -135,8 +135,8 @@ engine::GameObject& Recogible(engine::World& world, const Recogida& r, Vec2 pos,
 
 void ConstruirBarril(engine::GameObject& raiz) {
   engine::World& world = raiz.GetWorld();
-  raiz.tag = "Enemy";
-  raiz.layer = engine::PhysicsLayers::Index("Enemy");
+  raiz.tag = etiquetas::kEnemy;
+  raiz.layer = engine::PhysicsLayers::Index(capas::kEnemy);
   Dibujo(raiz, "barrel/idle0", kOrden.barril);
   raiz.Add<engine::Animator>()->SetController(ControladorBarril());
   auto* golpe = raiz.Add<engine::BoxCollider2D>();

@@ -1,4 +1,4 @@
-#include "enemies/DesactivarObjetoScript.h"
+#include "enemies/props/DesactivarObjetoScript.h"
 
 #include "platform/core/GameObject.h"
 

@@ -1,6 +1,8 @@
-#include "enemies/BotiquinScript.h"
+#include "enemies/props/BotiquinScript.h"
 
-#include "enemies/RecogidasTabla.h"
+#include "comun/Etiquetas.h"
+#include "comun/Mensajes.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -18,11 +20,11 @@ void BotiquinScript::OnCreate() {
 // The heal goes to the touching object alone: a collider on a child of the player, away from
 // the controller, heals nobody.
 void BotiquinScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (engine::Sprite* s = sprite_.Get())
     s->visible = false;
-  other.Object().Send("RecuperaSalud", CantidadParaRecuperar);
+  other.Object().Send(mensajes::kRecuperaSalud, CantidadParaRecuperar);
   GetWorld().Instantiate(SonidoTomarObjeto);
   Object().Remove(kRecogidas.retiro);
 }

@@ -1,4 +1,4 @@
-#include "enemies/PlayerSpawnerScript.h"
+#include "enemies/props/PlayerSpawnerScript.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

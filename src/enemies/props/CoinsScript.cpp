@@ -1,7 +1,8 @@
-#include "enemies/CoinsScript.h"
+#include "enemies/props/CoinsScript.h"
 
 #include "comun/AvisoPorEscena.h"
-#include "enemies/RecogidasTabla.h"
+#include "comun/Etiquetas.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -46,7 +47,7 @@ engine::Routine CoinsScript::ActivarColiciones() {
 }
 
 void CoinsScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (GameManager* gm = Actual(GameManager::gameManager, "CoinsScript", "GameManager"))
     gm->SumarMonedas(Cantidad);

@@ -1,5 +1,6 @@
-#include "enemies/ResetPositionObject.h"
+#include "enemies/props/ResetPositionObject.h"
 
+#include "comun/Etiquetas.h"
 #include "platform/core/GameObject.h"
 
 namespace caza {
@@ -15,7 +16,7 @@ void ResetPositionObject::Describe(engine::ClassBuilder<ResetPositionObject>& c)
 
 void ResetPositionObject::OnTriggerBegin(engine::Collider& other) {
   engine::GameObject& otro = other.Object();
-  if (otro.tag != "Player")
+  if (otro.tag != etiquetas::kPlayer)
     return;
   const engine::Vec3 p = otro.Position();
   PosXDelObjeto = p.x;

@@ -1,7 +1,8 @@
-#include "enemies/BalasScript.h"
+#include "enemies/props/BalasScript.h"
 
 #include "comun/AvisoPorEscena.h"
-#include "enemies/RecogidasTabla.h"
+#include "comun/Etiquetas.h"
+#include "enemies/props/RecogidasTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "weapons/WeaponsScript.h"
@@ -17,7 +18,7 @@ void BalasScript::OnCreate() {
 }
 
 void BalasScript::OnTriggerBegin(engine::Collider& other) {
-  if (other.Object().tag != "Player")
+  if (other.Object().tag != etiquetas::kPlayer)
     return;
   if (engine::Sprite* s = sprite_.Get())
     s->visible = false;

@@ -1,4 +1,4 @@
-#include "enemies/GetObjectsInsideARange.h"
+#include "enemies/props/GetObjectsInsideARange.h"
 
 #include <cmath>
 

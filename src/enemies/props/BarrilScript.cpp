@@ -1,6 +1,7 @@
-#include "enemies/BarrilScript.h"
+#include "enemies/props/BarrilScript.h"
 
-#include "enemies/BarrilTabla.h"
+#include "comun/Mensajes.h"
+#include "enemies/props/BarrilTabla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -25,7 +26,7 @@ void BarrilScript::Describe(engine::ClassBuilder<BarrilScript>& c) {
       .Field("Balas", &BarrilScript::Balas)
       .Field("SoundExploBarril", &BarrilScript::SoundExploBarril)
       .Field("Destruido", &BarrilScript::Destruido)
-      .Message("DanoEnemy", &BarrilScript::DanoEnemy)
+      .Message(mensajes::kDanoEnemy, &BarrilScript::DanoEnemy)
       .Operation("DefinirObjetoRandom", &BarrilScript::DefinirObjetoRandom);
 }
 

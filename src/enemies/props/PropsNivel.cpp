@@ -1,15 +1,16 @@
 // The level props built from marker positions: the barrel spots and their spawner, the start
 // points and the player placement, the reset areas, the timed removers and the range display.
-#include "enemies/PropsNivel.h"
+#include "enemies/props/PropsNivel.h"
 
 #include <string>
 
+#include "comun/Capas.h"
 #include "comun/Piezas.h"
-#include "enemies/BarrilSpawner.h"
-#include "enemies/DesactivarObjetoScript.h"
-#include "enemies/GetObjectsInsideARange.h"
-#include "enemies/PlayerSpawnerScript.h"
-#include "enemies/ResetPositionObject.h"
+#include "enemies/props/BarrilSpawner.h"
+#include "enemies/props/DesactivarObjetoScript.h"
+#include "enemies/props/GetObjectsInsideARange.h"
+#include "enemies/props/PlayerSpawnerScript.h"
+#include "enemies/props/ResetPositionObject.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
@@ -77,10 +78,8 @@ engine::GameObject& ColocarJugador(engine::World& world, engine::GameObject& jug
 
 engine::GameObject& ZonaDeReset(engine::World& world, engine::Bounds2D area, float DarPosX,
                                 float DarPosY, bool NoCambiarX, bool NoCambiarY) {
-  if (engine::PhysicsLayers::Index(kCapaSoloJugador) < 0)
-    ConfigurarCapasDeCombate();
   engine::GameObject& o = world.CreateObject(Siguiente(world, "ZonaDeReset"));
-  o.layer = engine::PhysicsLayers::Index(kCapaSoloJugador);
+  o.layer = capas::SoloJugador();
   o.SetPosition(engine::Vec3{area.center.x, area.center.y, 0});
   auto* caja = o.Add<engine::BoxCollider2D>();
   caja->SetSize(area.size);
