@@ -52,13 +52,13 @@ struct Tiempos {
 };
 constexpr Tiempos kTiempos{.inicio = 1.0, .minimo = 1.5, .entre = 0.5};
 
-// The plate's band: clear of the coin and health texts on the left and the pause button on the
-// right, over the row of the hack count; no wider than a hint needs.
+// The plate's band: under the objective's plate at the top in the middle, clear of the coin and
+// health plates on the left and of the thumb column on the right; no wider than a hint needs.
 struct Banda {
   float izquierda, derecha, arriba, alto, anchoMaximo;
 };
 constexpr Banda kBanda{
-    .izquierda = 464, .derecha = 192, .arriba = 24, .alto = 144, .anchoMaximo = 1100};
+    .izquierda = 440, .derecha = 440, .arriba = 142, .alto = 150, .anchoMaximo = 1100};
 
 bool Vivo() {
   return PlayerController::Salud > 0;

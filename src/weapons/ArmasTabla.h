@@ -61,6 +61,8 @@ struct ArmaFila {
   DisparoFila disparo;
   const char* iconoRueda;    ///< The weapon drawn side-on, on its wheel slot and in the shop.
   engine::Vec2 tamanoRueda;  ///< That icon's size in art pixels.
+  const char* casilla;           ///< Name of the wheel slot's button and of its field.
+  const char* casillaBloqueada;  ///< Name of the slot's lock and of its field; none: never locked.
   engine::ObjectHandle RuedaDeArmasScript::*boton;
   engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.
   const char* seleccion;                              ///< The canvas's class-level selection flag.
@@ -104,6 +106,8 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
                  .clip = "revolver"},
      .iconoRueda = "wheel_revolver",
      .tamanoRueda = {20, 12},
+     .casilla = "Arma1",
+     .casillaBloqueada = nullptr,
      .boton = &RuedaDeArmasScript::Arma1,
      .bloqueo = nullptr,
      .seleccion = "Arma1RevolverSeleccionada",
@@ -139,6 +143,8 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
                  .clip = "escopeta"},
      .iconoRueda = "wheel_shotgun",
      .tamanoRueda = {20, 12},
+     .casilla = "Arma2",
+     .casillaBloqueada = "Arma2Bloqueada",
      .boton = &RuedaDeArmasScript::Arma2,
      .bloqueo = &RuedaDeArmasScript::Arma2Bloqueada,
      .seleccion = "Arma2EscopetaSeleccionada",
@@ -174,6 +180,8 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
                  .clip = "bazooka"},
      .iconoRueda = "wheel_bazooka",
      .tamanoRueda = {20, 12},
+     .casilla = "Arma3",
+     .casillaBloqueada = "Arma3Bloqueada",
      .boton = &RuedaDeArmasScript::Arma3,
      .bloqueo = &RuedaDeArmasScript::Arma3Bloqueada,
      .seleccion = "Arma3BazookaSeleccionada",
@@ -209,6 +217,8 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
                  .clip = "grenade_launcher"},
      .iconoRueda = "wheel_grenade_launcher",
      .tamanoRueda = {20, 12},
+     .casilla = "Arma4",
+     .casillaBloqueada = "Arma4Bloqueada",
      .boton = &RuedaDeArmasScript::Arma4,
      .bloqueo = &RuedaDeArmasScript::Arma4Bloqueada,
      .seleccion = "Arma4GrenadeLuncherSeleccionada",
@@ -244,6 +254,8 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
                  .clip = "machinegun"},
      .iconoRueda = "wheel_machinegun",
      .tamanoRueda = {20, 12},
+     .casilla = "Arma5",
+     .casillaBloqueada = "Arma5Bloqueada",
      .boton = &RuedaDeArmasScript::Arma5,
      .bloqueo = &RuedaDeArmasScript::Arma5Bloqueada,
      .seleccion = "Arma5MachinegunSeleccionada",

@@ -1,7 +1,15 @@
 // Keyboard and gamepad bindings for the weapon buttons.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "comun/Acciones.h"
 #include "platform/core/InputMap.h"
+#include "weapons/ArmasTabla.h"
 #include "weapons/ControlesArmas.h"
+
+// Every weapon has its key's action.
+static_assert(std::size(caza::acciones::kWeapon) == caza::kNumeroDeArmas);
 
 void caza::escenas::InstalarControlesArmas() {
   using engine::InputMap;
@@ -27,12 +35,16 @@ void caza::escenas::InstalarControlesArmas() {
   InputMap::BindHeld(acciones::kFire, {"BotonDisparar"});
   InputMap::Bind(acciones::kKnife, {"BotonCuchillo"});
   // A locked weapon's key reaches its overlay, which shakes the padlock.
-  InputMap::Bind(acciones::kWeapon[0], {"Arma1"});
-  InputMap::Bind(acciones::kWeapon[1], {"Arma2", "Arma2Bloqueada"});
-  InputMap::Bind(acciones::kWeapon[2], {"Arma3", "Arma3Bloqueada"});
-  InputMap::Bind(acciones::kWeapon[3], {"Arma4", "Arma4Bloqueada"});
-  InputMap::Bind(acciones::kWeapon[4], {"Arma5", "Arma5Bloqueada"});
-  InputMap::Bind(InputMap::kWheel, {"Arma1", "Arma2", "Arma3", "Arma4", "Arma5"});
+  std::vector<std::string> rueda;
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const ArmaFila& f = kArmas[i];
+    std::vector<std::string> casillas{f.casilla};
+    if (f.casillaBloqueada)
+      casillas.emplace_back(f.casillaBloqueada);
+    InputMap::Bind(acciones::kWeapon[i], casillas);
+    rueda.emplace_back(f.casilla);
+  }
+  InputMap::Bind(InputMap::kWheel, rueda);
   for (const Tecla& t : kTeclas)
     InputMap::BindKey(t.tecla, t.accion);
 }

@@ -8,16 +8,12 @@ namespace {}  // namespace
 
 void RuedaDeArmasScript::Describe(engine::ClassBuilder<RuedaDeArmasScript>& c) {
   c.Current("ruedaDeArmasScript", &RuedaDeArmasScript::ruedaDeArmasScript)
-      .Field("Arma1", &RuedaDeArmasScript::Arma1)
-      .Field("Arma2", &RuedaDeArmasScript::Arma2)
-      .Field("Arma3", &RuedaDeArmasScript::Arma3)
-      .Field("Arma4", &RuedaDeArmasScript::Arma4)
-      .Field("Arma5", &RuedaDeArmasScript::Arma5)
-      .Field("Arma2Bloqueada", &RuedaDeArmasScript::Arma2Bloqueada)
-      .Field("Arma3Bloqueada", &RuedaDeArmasScript::Arma3Bloqueada)
-      .Field("Arma4Bloqueada", &RuedaDeArmasScript::Arma4Bloqueada)
-      .Field("Arma5Bloqueada", &RuedaDeArmasScript::Arma5Bloqueada)
       .Operation("VerificarArmasCompradas", &RuedaDeArmasScript::VerificarArmasCompradas);
+  for (const ArmaFila& f : kArmas) {
+    c.Field(f.casilla, f.boton);
+    if (f.bloqueo)
+      c.Field(f.casillaBloqueada, f.bloqueo);
+  }
 }
 
 void RuedaDeArmasScript::OnCreate() {

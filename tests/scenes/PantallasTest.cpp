@@ -183,9 +183,12 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
         EXPECT_LE(fit.width, i.rect.w + 0.5f) << donde << ": " << Nombre(i) << " '" << i.text << "'";
         EXPECT_LE(fit.height, i.rect.h + 0.5f) << donde << ": " << Nombre(i);
         EXPECT_TRUE(Dentro(i.rect, pantalla)) << donde << ": " << Nombre(i) << " off screen";
-        // A button's label: one line, as large as it asks.
+        // A button's label, and the settings' volume between its buttons: one line, as large as
+        // it asks.
         const engine::GameObject* padre = i.element->Object().Parent();
-        if (padre && padre->Get<engine::UiButton>()) {
+        const std::string nombre = Nombre(i);
+        if ((padre && padre->Get<engine::UiButton>()) || nombre == "TextoMusica" ||
+            nombre == "TextoEfectos") {
           const auto libre = Fuente().FitIn(i.text, i.fontSize, 1e6f, 1e6f);
           EXPECT_EQ(fit.lines.size(), 1u) << donde << ": " << Nombre(i) << " '" << i.text << "'";
           EXPECT_EQ(fit.scale, libre.scale)
@@ -328,6 +331,33 @@ TEST_F(PantallasTest, HudTextsStandOnPlates) {
     EXPECT_TRUE(enPlaca) << nombre;
   }
   (void)w;
+}
+
+// The HUD's groups of texts, the hint's card among them, keep apart at every shape.
+TEST_F(PantallasTest, TheHudsPlatesKeepApartAtEveryShape) {
+  const char* const kPlacas[] = {"PlacaMonedas", "PlacaSalud", "PlacaComputadoras",
+                                 "PlacaMunicion", "CartelPista"};
+  for (Vec2 pantalla : kPantallas) {
+    if (pantalla.y > pantalla.x)
+      continue;
+    engine::World& w = Cargar("Nivel1");
+    w.FindAny("CartelPista")->SetActive(true);
+    Dibujar(pantalla);
+    const engine::Ui& ui = w.GetService<engine::Ui>();
+    std::vector<UiRect> sitios;
+    for (const char* nombre : kPlacas) {
+      const engine::GameObject* o = w.FindAny(nombre);
+      ASSERT_NE(o, nullptr) << nombre;
+      sitios.push_back(ui.ScreenRect(*o->Get<engine::UiElement>()));
+      EXPECT_TRUE(Dentro(sitios.back(), pantalla)) << nombre << " at " << Forma(pantalla);
+    }
+    for (size_t a = 0; a < sitios.size(); ++a) {
+      for (size_t b = a + 1; b < sitios.size(); ++b) {
+        EXPECT_FALSE(Solapan(sitios[a], sitios[b]))
+            << kPlacas[a] << " and " << kPlacas[b] << " at " << Forma(pantalla);
+      }
+    }
+  }
 }
 
 // Every text of every scene, shown or not, and the ones the game writes later: the sound off,

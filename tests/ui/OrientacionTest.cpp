@@ -1,6 +1,6 @@
 // What teaches and orients the player, at every screen shape the game is laid out for: the first
 // level's hint, the "Computadoras" label, the edge arrows and the mini-games' large hint stay on
-// screen and cover no control a finger can reach; they take no touch.
+// screen, cover no control a finger can reach and hide no text of the HUD; they take no touch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +55,7 @@ class OrientacionTest : public prueba::PruebaConDatos {
   void Comprobar(const std::vector<std::string>& nuestros, Vec2 pantalla, const std::string& donde,
                  size_t esperados) {
     const engine::Ui& ui = world_->GetService<engine::Ui>();
-    std::vector<const UiDrawItem*> mios, controles;
+    std::vector<const UiDrawItem*> mios, controles, textos;
     const std::vector<UiDrawItem> items = ui.DrawList();
     for (const UiDrawItem& i : items) {
       const engine::GameObject& o = i.element->Object();
@@ -66,10 +66,21 @@ class OrientacionTest : public prueba::PruebaConDatos {
       } else if ((i.kind == engine::UiKind::Button || i.kind == engine::UiKind::Joystick) &&
                  ui.Reachable(*i.element)) {
         controles.push_back(&i);
+      } else if (i.kind == engine::UiKind::Text && !i.text.empty()) {
+        textos.push_back(&i);
       }
     }
     EXPECT_GE(mios.size(), esperados) << donde;
     for (const UiDrawItem* m : mios) {
+      // Nor do they hide what the HUD writes; a control's label is the control's, and texts on
+      // one plate are laid out together.
+      for (const UiDrawItem* t : textos) {
+        const engine::GameObject* padre = t->element->Object().Parent();
+        if (padre == m->element->Object().Parent() || (padre && padre->Get<engine::UiButton>()))
+          continue;
+        EXPECT_FALSE(Solapan(m->rect, t->rect)) << donde << ": " << m->element->Object().name
+                                                << " hides " << t->element->Object().name;
+      }
       for (const UiDrawItem* c : controles) {
         EXPECT_FALSE(Solapan(m->rect, c->rect)) << donde << ": " << m->element->Object().name
                                                 << " covers " << c->element->Object().name;

@@ -128,7 +128,7 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     const ArmaFila& fila = kArmas[i];
     const Vec2 centro = CentroCasilla(i);
     const std::string numero = std::to_string(fila.numero);
-    const std::string nombre = "Arma" + numero;
+    const std::string nombre = fila.casilla;
     engine::UiButton& boton =
         Boton(l, rueda, nombre, "", Centrado(centro, kRueda.casilla), kControl, "weapon_slot");
     boton.OnClick(AlCanvasScript(l, "CambiarArma", fila.numero));
@@ -149,13 +149,13 @@ void RuedaDeArmas(Lienzo& l, engine::GameObject& controles, bool desbloqueadas) 
     resalte.blocksPointer = false;
     resalte.Object().SetActive(false);
     l.canvas.ImagenesDeArmas[i] = &resalte;
-    if (!fila.bloqueo)
+    if (!fila.bloqueo || !fila.casillaBloqueada)
       continue;
     // Locked until the shop says otherwise: the button is hidden under its overlay, which takes
     // the taps meant for it and only shakes its padlock (no sound: a refusal is silent).
     boton.Object().SetActive(desbloqueadas);
     engine::UiButton& bloqueo =
-        BotonBasico(l.world, rueda, nombre + "Bloqueada", Centrado(centro, kRueda.casilla),
+        BotonBasico(l.world, rueda, fila.casillaBloqueada, Centrado(centro, kRueda.casilla),
                     "weapon_slot", kBloqueado);
     bloqueo.OnClick({&rueda, "CasillasDeArmas", "SacudirCandado", fila.numero});
     casillas->Candados[i] =

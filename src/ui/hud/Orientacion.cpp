@@ -23,8 +23,9 @@ constexpr int kMarcasEnemigos = 4;
 
 void CrearPistas(Lienzo& l) {
   auto* pistas = l.objeto.Add<PistasNivel>();
-  engine::UiImage& placa =
-      Imagen(l, l.objeto, "CartelPista", "", {engine::UiAnchor::Top, {0, 24}, {1000, 144}}, kPlaca);
+  // Under the objective and the health, which hold the top of the screen.
+  engine::UiImage& placa = Imagen(l, l.objeto, "CartelPista", "",
+                                  {engine::UiAnchor::Top, {0, 228}, {1000, 144}}, kPlaca);
   placa.blocksPointer = false;
   engine::UiText& texto = Texto(l, placa.Object(), "TextoPista", "",
                                 {engine::UiAnchor::Centre, {}, {1000, 144}}, kLetra);

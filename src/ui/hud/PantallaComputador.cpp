@@ -28,9 +28,9 @@ struct Disposicion {
 };
 constexpr Disposicion kSitios{
     .hackear = {UiAnchor::BottomLeft, {24, -288}, {360, 144}},
-    .objetivo = {UiAnchor::Top, {0, 14}, {664, 112}},
-    .contadorGUI = {UiAnchor::Right, {-12, 0}, {190, 104}},
-    .etiquetaGUI = {UiAnchor::Left, {12, 4}, {440, 84}},
+    .objetivo = {UiAnchor::Top, {0, 14}, {640, 112}},
+    .contadorGUI = {UiAnchor::Right, {-12, 0}, {172, 104}},
+    .etiquetaGUI = {UiAnchor::Left, {12, 4}, {432, 84}},
     .ventana = {UiAnchor::Centre, {0, 0}, {672, 840}},
     .titulo = {UiAnchor::Top, {0, 36}, {600, 112}},
     .iconos = {UiAnchor::Centre, {0, -10}, {432, 360}},

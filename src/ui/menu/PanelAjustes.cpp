@@ -47,7 +47,9 @@ constexpr Textos kTextos{"Ajustes", "Ajustes", "-", "+", "Volver"};
 struct Letras {
   float titulo, volumen;
 };
-constexpr Letras kLetras{80, 48};
+// The volume's text ("Efectos: 10/10") stays on one line between its buttons at every shape,
+// the pixel font's whole scale included, which may draw it up to a third larger than asked.
+constexpr Letras kLetras{80, 40};
 
 engine::UiAction AlAjuste(Lienzo& l, const char* operacion) {
   return {&l.objeto, "AjustesScript", operacion};
