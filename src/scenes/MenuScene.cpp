@@ -23,10 +23,10 @@ using engine::UiAnchor;
 constexpr engine::Color kFondo{0.07f, 0.09f, 0.15f, 1};
 
 // The menu's places, reference pixels. The canvas is at least 1440 across (a 4:3 tablet), and
-// the two halves keep to its middle, 32 apart: on the left the title over the showcase (the player in its
-// colour facing an enemy) and the motherboard goal under it, on the right the buttons; the coins,
-// the sound and quitting in the top corners, deleting, the settings and the privacy page along
-// the bottom.
+// the two halves keep to its middle, 32 apart: on the left the title over the showcase (the player
+// in its colour facing an enemy) and the motherboard goal under it, on the right the buttons; the
+// coins, the sound and quitting in the top corners, deleting, the settings and the privacy page
+// along the bottom.
 struct Disposicion {
   Sitio titulo;
   Sitio monedas, iconoMonedas;
@@ -170,10 +170,10 @@ void BuildMenu(engine::World& world) {
   AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro),
            "CerrarJuego");
   BotonSilenciar(l, l.objeto, kSitios.silenciar);
-  AlCanvas(l,
-           Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad,
-                 kPaleta.neutro),
-           "AbrirURL");
+  AlCanvas(
+      l,
+      Boton(l, l.objeto, "BotonPrivacidad", kTextos.privacidad, kSitios.privacidad, kPaleta.neutro),
+      "AbrirURL");
   engine::UiButton& borrar =
       Boton(l, l.objeto, "BotonBorrarPartida", kTextos.borrar, kSitios.borrar, kPaleta.peligro);
   PanelConfirmarBorrado(l, borrar);

@@ -10,13 +10,14 @@
 namespace caza {
 namespace {
 
-// The large hint: centred a little above the middle, where no mini-game has a control.
+// The large hint: centred a little above the middle, where no mini-game has a control, and no
+// wider than the middle of the screen, clear of the player on the left.
 struct Grande {
   engine::Vec2 posicion;
   engine::Vec2 tamano;
   float letra;
 };
-constexpr Grande kGrande{.posicion = {0, -80}, .tamano = {1200, 300}, .letra = 100};
+constexpr Grande kGrande{.posicion = {0, -80}, .tamano = {880, 320}, .letra = 100};
 // Reference pixels kept clear at each side of a narrow screen; the plate is this much wider
 // than the text.
 constexpr float kMargen = 48;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "player/PlayerController.h"
 #include "progress/GameManager.h"
 #include "ui/AjustesScript.h"
@@ -55,10 +56,16 @@ constexpr Tiempos kTiempos{.inicio = 1.0, .minimo = 1.5, .entre = 0.5};
 // The plate's band: under the objective's plate at the top in the middle, clear of the coin and
 // health plates on the left and of the thumb column on the right; no wider than a hint needs.
 struct Banda {
-  float izquierda, derecha, arriba, alto, anchoMaximo;
+  float izquierda, derecha, arriba, abajo, alto, anchoMaximo;
+  float alrededor;  ///< World units kept clear round the player.
 };
-constexpr Banda kBanda{
-    .izquierda = 440, .derecha = 440, .arriba = 142, .alto = 150, .anchoMaximo = 1100};
+constexpr Banda kBanda{.izquierda = 440,
+                       .derecha = 440,
+                       .arriba = 142,
+                       .abajo = 24,
+                       .alto = 150,
+                       .anchoMaximo = 1100,
+                       .alrededor = 1};
 
 bool Vivo() {
   return PlayerController::Salud > 0;
@@ -127,14 +134,35 @@ void PistasNivel::Ajustar() {
   const engine::Canvas* lienzo = Object().Get<engine::Canvas>();
   if (!placa || !lienzo)
     return;
-  const float ancho = lienzo->AreaFor(GetWorld().GetService<engine::Ui>().ScreenSize()).w;
-  const float libre = ancho - kBanda.izquierda - kBanda.derecha;
+  const engine::Vec2 pantalla = GetWorld().GetService<engine::Ui>().ScreenSize();
+  const engine::UiRect area = lienzo->AreaFor(pantalla);
+  const float libre = area.w - kBanda.izquierda - kBanda.derecha;
   // The left-handed HUD has its corners the other way round.
   const float izquierda = AjustesScript::ManoIzquierda ? kBanda.derecha : kBanda.izquierda;
+  const engine::UiRect arriba{izquierda + (libre - std::min(libre, kBanda.anchoMaximo)) * 0.5f,
+                              kBanda.arriba, std::min(libre, kBanda.anchoMaximo), kBanda.alto};
+  // Where the view keeps the player near the top (at a map's edge), the hint goes to the bottom.
+  float y = arriba.y;
+  if (CubreAlJugador(arriba, pantalla, lienzo->ScaleFor(pantalla)))
+    y = area.h - kBanda.abajo - kBanda.alto;
   placa->anchorMin = placa->anchorMax = {0, 0};
   placa->pivot = {0.5f, 0};
-  placa->size = {std::min(libre, kBanda.anchoMaximo), kBanda.alto};
-  placa->position = {izquierda + libre * 0.5f, kBanda.arriba};
+  placa->size = {arriba.w, arriba.h};
+  placa->position = {arriba.x + arriba.w * 0.5f, y};
+}
+
+bool PistasNivel::CubreAlJugador(const engine::UiRect& r, engine::Vec2 pantalla,
+                                 float escala) const {
+  const engine::Camera* camara = engine::Camera::Main(GetWorld());
+  const PlayerController* jugador = PlayerController::playerController.Get();
+  if (!camara || !jugador || escala <= 0)
+    return false;
+  const engine::Vec3 p = jugador->Object().Position();
+  const double t = GetWorld().Time();
+  const float m = kBanda.alrededor;
+  const engine::Vec2 a = camara->WorldToScreen({p.x - m, p.y + m}, pantalla, t) * (1 / escala);
+  const engine::Vec2 b = camara->WorldToScreen({p.x + m, p.y - m}, pantalla, t) * (1 / escala);
+  return a.x < r.x + r.w && r.x < b.x && a.y < r.y + r.h && r.y < b.y;
 }
 
 }  // namespace caza

@@ -33,8 +33,10 @@ class PistasNivel : public engine::Component {
  private:
   engine::Routine Secuencia();
   void Mostrar(int32_t numero);
-  /// Fits the plate to the band of the top edge that the HUD's corners leave free.
+  /// Fits the plate to the band of the top edge that the HUD's corners leave free, or of the
+  /// bottom edge when the top one would cover the player.
   void Ajustar();
+  bool CubreAlJugador(const engine::UiRect& r, engine::Vec2 pantalla, float escala) const;
 };
 
 }  // namespace caza

@@ -156,9 +156,9 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
       }
       const std::vector<UiDrawItem> items = Dibujar(pantalla);
       const engine::Ui& ui = w.GetService<engine::Ui>();
-      const std::string donde =
-          std::string(v.escena) + (v.panel ? std::string("+") + v.panel : "") + " at " +
-          Forma(pantalla);
+      const std::string donde = std::string(v.escena) +
+                                (v.panel ? std::string("+") + v.panel : "") + " at " +
+                                Forma(pantalla);
       const std::vector<const UiDrawItem*> controles = Controles(items);
       // Held upright, the card asking to turn the phone takes every touch.
       if (pantalla.y > pantalla.x) {
@@ -180,7 +180,8 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
         if (i.kind != engine::UiKind::Text || i.text.empty() || tapado)
           continue;
         const auto fit = Fuente().FitIn(i.text, i.fontSize, i.rect.w, i.rect.h);
-        EXPECT_LE(fit.width, i.rect.w + 0.5f) << donde << ": " << Nombre(i) << " '" << i.text << "'";
+        EXPECT_LE(fit.width, i.rect.w + 0.5f)
+            << donde << ": " << Nombre(i) << " '" << i.text << "'";
         EXPECT_LE(fit.height, i.rect.h + 0.5f) << donde << ": " << Nombre(i);
         EXPECT_TRUE(Dentro(i.rect, pantalla)) << donde << ": " << Nombre(i) << " off screen";
         // A button's label, and the settings' volume between its buttons: one line, as large as
@@ -210,8 +211,8 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
         }
         // Drawn over a control: only its own label and icons, and its group's own marks (a
         // weapon slot's highlight). A hint, a pointer or a label never lies on one.
-        const auto at = std::find_if(items.begin(), items.end(),
-                                     [&](const UiDrawItem& i) { return &i == &c; });
+        const auto at =
+            std::find_if(items.begin(), items.end(), [&](const UiDrawItem& i) { return &i == &c; });
         for (auto it = at + 1; it != items.end(); ++it) {
           const auto& o = it->element->Object();
           const bool visto = it->color.a > 0 && it->kind != engine::UiKind::Panel;
@@ -335,8 +336,8 @@ TEST_F(PantallasTest, HudTextsStandOnPlates) {
 
 // The HUD's groups of texts, the hint's card among them, keep apart at every shape.
 TEST_F(PantallasTest, TheHudsPlatesKeepApartAtEveryShape) {
-  const char* const kPlacas[] = {"PlacaMonedas", "PlacaSalud", "PlacaComputadoras",
-                                 "PlacaMunicion", "CartelPista"};
+  const char* const kPlacas[] = {"PlacaMonedas", "PlacaSalud", "PlacaComputadoras", "PlacaMunicion",
+                                 "CartelPista"};
   for (Vec2 pantalla : kPantallas) {
     if (pantalla.y > pantalla.x)
       continue;
@@ -471,8 +472,8 @@ TEST_F(PantallasTest, TheCardAskingToTurnThePhonePausesWhatRunsBehindIt) {
   constexpr Vec2 kTumbado{915, 412};
   struct Caso {
     const char* escena;
-    bool pausaAbierta;     // the pause panel is open once the card goes
-    float escalaDespues;   // the time scale then
+    bool pausaAbierta;    // the pause panel is open once the card goes
+    float escalaDespues;  // the time scale then
   };
   constexpr Caso kCasos[] = {{"Nivel1", true, 0}, {"MiniJuego1", false, 1}, {"Menu", false, 1}};
   for (const Caso& k : kCasos) {

@@ -1,6 +1,7 @@
 // What teaches and orients the player, at every screen shape the game is laid out for: the first
 // level's hint, the "Computadoras" label, the edge arrows and the mini-games' large hint stay on
-// screen, cover no control a finger can reach and hide no text of the HUD; they take no touch.
+// screen, cover neither the player nor a control a finger can reach, and hide no text of the HUD;
+// they take no touch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "ProcesoNuevo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "player/PlayerController.h"
 
@@ -71,6 +73,14 @@ class OrientacionTest : public prueba::PruebaConDatos {
       }
     }
     EXPECT_GE(mios.size(), esperados) << donde;
+    // Nor the player: a box of a unit around it, on screen.
+    const engine::Camera* camara = engine::Camera::Main(*world_);
+    const engine::GameObject* jugador = world_->Find("Player");
+    ASSERT_TRUE(camara && jugador) << donde;
+    const engine::Vec3 p = jugador->Position();
+    const Vec2 a = camara->WorldToScreen({p.x - 0.5f, p.y + 0.5f}, pantalla, world_->Time());
+    const Vec2 b = camara->WorldToScreen({p.x + 0.5f, p.y - 0.5f}, pantalla, world_->Time());
+    const UiRect alrededor{a.x, a.y, b.x - a.x, b.y - a.y};
     for (const UiDrawItem* m : mios) {
       // Nor do they hide what the HUD writes; a control's label is the control's, and texts on
       // one plate are laid out together.
@@ -78,9 +88,11 @@ class OrientacionTest : public prueba::PruebaConDatos {
         const engine::GameObject* padre = t->element->Object().Parent();
         if (padre == m->element->Object().Parent() || (padre && padre->Get<engine::UiButton>()))
           continue;
-        EXPECT_FALSE(Solapan(m->rect, t->rect)) << donde << ": " << m->element->Object().name
-                                                << " hides " << t->element->Object().name;
+        EXPECT_FALSE(Solapan(m->rect, t->rect))
+            << donde << ": " << m->element->Object().name << " hides " << t->element->Object().name;
       }
+      EXPECT_FALSE(Solapan(m->rect, alrededor))
+          << donde << ": " << m->element->Object().name << " covers the player";
       for (const UiDrawItem* c : controles) {
         EXPECT_FALSE(Solapan(m->rect, c->rect)) << donde << ": " << m->element->Object().name
                                                 << " covers " << c->element->Object().name;

@@ -74,9 +74,9 @@ void CrearElementosDeProgreso(Lienzo& l, ProgresoVisible visible) {
   engine::UiImage& iconoMonedas = Imagen(l, placa ? *placa : raiz, "IconoMonedas", "coin_icon",
                                          placa ? kPlacaMonedas.icono : kSitios.iconoMonedas);
   Mostrar(iconoMonedas, visible.monedas || visible.monedasTienda);
-  engine::UiText& monedas =
-      Texto(l, placa ? *placa : raiz, "MonedasText", kTextos.monedas,
-            placa ? kPlacaMonedas.monedas : kSitios.monedas, kLetras.monedas, engine::UiAlign::Left);
+  engine::UiText& monedas = Texto(l, placa ? *placa : raiz, "MonedasText", kTextos.monedas,
+                                  placa ? kPlacaMonedas.monedas : kSitios.monedas, kLetras.monedas,
+                                  engine::UiAlign::Left);
   engine::UiText& tienda =
       Texto(l, raiz, "MonedasTiendaText", kTextos.monedasTienda, kSitios.monedasTienda,
             kLetras.monedasTienda, engine::UiAlign::Left);
