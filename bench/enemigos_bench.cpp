@@ -124,8 +124,7 @@ void BM_FrameEnCombate(benchmark::State& state, bool agentes) {
   std::vector<caza::LugarDeEnemigo> extra;
   const size_t salto = nivel.suelo.size() / static_cast<size_t>(std::max(1, enemigos)) + 1;
   for (size_t i = 0; lista.size() + extra.size() < static_cast<size_t>(enemigos); ++i) {
-    extra.push_back({.tipo = i % 3 == 1 ? caza::TipoEnemigo::Pesado
-                                        : caza::TipoEnemigo::Guardia,
+    extra.push_back({.tipo = i % 3 == 1 ? caza::TipoEnemigo::Pesado : caza::TipoEnemigo::Guardia,
                      .posicion = nivel.suelo[(i * salto + 7) % nivel.suelo.size()],
                      .despierto = true});
   }

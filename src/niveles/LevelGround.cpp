@@ -2,10 +2,11 @@
 // second one drawn over it, and the walls' colliders merged into a few large boxes tagged
 // "Ground", so they stop the player and the projectiles. The camera rig keeps its view inside the
 // map.
+#include "niveles/LevelGround.h"
+
 #include "comun/Capas.h"
 #include "comun/Etiquetas.h"
 #include "comun/Piezas.h"
-#include "niveles/LevelGround.h"
 #include "niveles/Mapa.h"
 #include "platform/core/GridRects.h"
 #include "platform/physics/Collider.h"

@@ -3,6 +3,7 @@
 #include "comun/Piezas.h"
 #include "enemies/Enemigos.h"
 #include "niveles/LevelGround.h"
+#include "platform/app/Platform.h"
 #include "platform/core/Library.h"
 #include "player/PlayerPrefab.h"
 #include "progress/Escenas.h"
@@ -166,8 +167,12 @@ void BuildMenu(engine::World& world) {
 
   AlCanvas(l, Boton(l, l.objeto, "BotonJugar", kTextos.jugar, kSitios.jugar, kPaleta.seguir),
            "GMIniciarJuego");
-  AlCanvas(l, Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro),
-           "CerrarJuego");
+  engine::UiButton& salir =
+      Boton(l, l.objeto, "BotonSalir", kTextos.salir, kSitios.salir, kPaleta.peligro);
+  AlCanvas(l, salir, "CerrarJuego");
+  // A page cannot close its browser tab: quitting would only leave the tab black.
+  if (!engine::Platform::CanQuit())
+    salir.Object().SetActive(false);
   BotonSilenciar(l, l.objeto, kSitios.silenciar);
   AlCanvas(
       l,

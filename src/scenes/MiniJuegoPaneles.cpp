@@ -1,11 +1,12 @@
 // The opening and closing of every mini-game scene: the score text, the counting trigger and
 // its two panels, whose controls lead on to a new level or the menu.
+#include "scenes/MiniJuegoPaneles.h"
+
 #include "comun/Piezas.h"
 #include "minigames/TriggerContadorSalto.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiButton.h"
 #include "scenes/Apertura.h"
-#include "scenes/MiniJuegoPaneles.h"
 #include "ui/CanvasScript.h"
 #include "ui/PistaDestacada.h"
 #include "ui/TotalPlacasMadre.h"

@@ -21,9 +21,9 @@ struct SkinAjustes {
 struct SkinFila {
   int32_t numero;
   SkinAjustes ajustes;
-  const char* nombre;          ///< The colour's name on its card.
-  const char* nombreComprada;  ///< The bought flag's field...
-  bool* comprada;              ///< ...and the flag.
+  const char* nombre;                                 ///< The colour's name on its card.
+  const char* nombreComprada;                         ///< The bought flag's field...
+  bool* comprada;                                     ///< ...and the flag.
   engine::ObjectHandle TiendaSkinsScript::*comprado;  ///< The bought label.
   engine::ObjectHandle TiendaSkinsScript::*valor;     ///< The price label.
   engine::ObjectHandle TiendaSkinsScript::*equipada;  ///< The equipped mark.

@@ -55,12 +55,12 @@ struct ArmaFila {
   engine::ObjectHandle WeaponsScript::*puntoDeDisparo;
   engine::TemplateRef WeaponsScript::*proyectil;
   int32_t* municion;
-  const char* imagen;       ///< The weapon's art in hand.
-  float boca;               ///< World units from the grip (the art's pivot) to the muzzle.
-  engine::Vec2 agarre;      ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
+  const char* imagen;   ///< The weapon's art in hand.
+  float boca;           ///< World units from the grip (the art's pivot) to the muzzle.
+  engine::Vec2 agarre;  ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
   DisparoFila disparo;
-  const char* iconoRueda;    ///< The weapon drawn side-on, on its wheel slot and in the shop.
-  engine::Vec2 tamanoRueda;  ///< That icon's size in art pixels.
+  const char* iconoRueda;        ///< The weapon drawn side-on, on its wheel slot and in the shop.
+  engine::Vec2 tamanoRueda;      ///< That icon's size in art pixels.
   const char* casilla;           ///< Name of the wheel slot's button and of its field.
   const char* casillaBloqueada;  ///< Name of the slot's lock and of its field; none: never locked.
   engine::ObjectHandle RuedaDeArmasScript::*boton;

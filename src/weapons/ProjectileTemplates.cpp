@@ -119,10 +119,10 @@ const std::array<engine::TemplateRef, kNumeroDeArmas>& PlantillasDeProyectiles()
       const DisparoFila p = kArmas[i].disparo;
       const ArmaAjustes ajustes = kArmas[i].ajustes;
       auto controlador = ControladorProyectil(p.tipo, p.arte, kZona);
-      t[i] = engine::Library::DefineTemplate(
-          kArmas[i].plantilla, [p, ajustes, controlador](engine::GameObject& raiz) {
-            ConstruirProyectil(raiz, p, ajustes, controlador);
-          });
+      t[i] = engine::Library::DefineTemplate(kArmas[i].plantilla,
+                                             [p, ajustes, controlador](engine::GameObject& raiz) {
+                                               ConstruirProyectil(raiz, p, ajustes, controlador);
+                                             });
     }
     return t;
   }();

@@ -118,9 +118,11 @@ void WeaponsScript::DesactivarArmas() {
 }
 
 engine::Routine WeaponsScript::EliminarENemyTransform() {
-  co_await engine::Wait(kPeriodoSoltarObjetivo);
-  TargetTransform.Reset();
-  EliminarENemyTransform();
+  // For as long as the weapons live: one routine that loops, not one that starts itself anew.
+  while (true) {
+    co_await engine::Wait(kPeriodoSoltarObjetivo);
+    TargetTransform.Reset();
+  }
 }
 
 void WeaponsScript::loop() {

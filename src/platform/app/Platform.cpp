@@ -55,6 +55,14 @@ std::string Printable(std::string_view url) {
 
 }  // namespace
 
+bool Platform::CanQuit() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}
+
 PlatformKind Platform::Current() {
   return Kind();
 }

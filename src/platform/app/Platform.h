@@ -30,6 +30,8 @@ class Platform {
 
   /// Asks the live world to end after the current frame (logged when there is none).
   static void Quit();
+  /// Whether the game can end itself: not in a browser tab, where it would leave a black page.
+  static bool CanQuit();
 
   /// Resident memory of this process now, in megabytes; -1 where the system does not tell.
   static double ResidentMegabytes();

@@ -7,6 +7,7 @@
 #include "platform/assets/Music.h"
 #include "platform/assets/TextScan.h"
 #include "platform/core/Library.h"
+#include "platform/core/Tasks.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ SoundLibrary LoadSoundDirectory(const std::string& directory, int effectRate) {
       return job.isMusic ? RenderMusic(job.song) : RenderEffect(job.effect, effectRate);
     };
     try {
-      job.pcm = std::async(std::launch::async, render);
+      job.pcm = std::async(kOwnThread, render);
     } catch (const std::system_error&) {
       job.pcm = std::async(std::launch::deferred, render);  // no thread to spare: render on get()
     }

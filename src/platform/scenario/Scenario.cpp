@@ -29,6 +29,20 @@ Scenario::KeyFn& KeyDriver() {
   return fn;
 }
 
+// Splits "COMMAND QUERY... VALUE..." by the query's arity.
+bool SplitQuery(const std::vector<std::string>& w, std::vector<std::string>& query,
+                size_t& valueAt) {
+  if (w.size() < 2)
+    return false;
+  const int arity = QueryArity(w[1]);
+  const size_t words = arity < 0 ? 1 : static_cast<size_t>(arity) + 1;
+  if (w.size() < 1 + words)
+    return false;
+  query.assign(w.begin() + 1, w.begin() + 1 + static_cast<long>(words));
+  valueAt = 1 + words;
+  return true;
+}
+
 struct Runner {
   World& world;
   std::string file;
@@ -42,20 +56,6 @@ struct Runner {
   void Frames(long n) {
     for (long i = 0; i < n; ++i)
       world.Frame(kFrame);
-  }
-
-  // Splits "QUERY... VALUE..." by the query's arity.
-  bool SplitQuery(const std::vector<std::string>& w, std::vector<std::string>& query,
-                  size_t& valueAt) {
-    if (w.size() < 2)
-      return false;
-    const int arity = QueryArity(w[1]);
-    const size_t words = arity < 0 ? 1 : static_cast<size_t>(arity) + 1;
-    if (w.size() < 1 + words)
-      return false;
-    query.assign(w.begin() + 1, w.begin() + 1 + static_cast<long>(words));
-    valueAt = 1 + words;
-    return true;
   }
 
   int Execute(const std::vector<std::string>& w) {
@@ -220,6 +220,26 @@ void Scenario::SetStickDriver(StickFn fn) {
 }
 void Scenario::SetKeyDriver(KeyFn fn) {
   KeyDriver() = std::move(fn);
+}
+
+bool Scenario::Print(World& world, const std::string& query, std::string& answer) {
+  std::vector<std::string> w = SplitScenarioLine(query);
+  w.insert(w.begin(), "print");
+  std::vector<std::string> words;
+  size_t valueAt = 0;
+  if (!SplitQuery(w, words, valueAt)) {
+    answer = "incomplete query";
+    return false;
+  }
+  if (valueAt != w.size()) {
+    answer = "print takes only a query";
+    return false;
+  }
+  FieldValue value;
+  if (!RunQuery(world, words, value, answer))
+    return false;
+  answer = FormatField(value);
+  return true;
 }
 
 int Scenario::RunFile(const std::string& path, World& world) {

@@ -35,6 +35,10 @@ class Scenario {
   using KeyFn = std::function<bool(World&, const std::string& key, bool down, std::string& error)>;
   static void SetKeyDriver(KeyFn fn);
 
+  /// What `print QUERY` shows after its " = ", in `answer`; false with `answer` holding the
+  /// error `print` would report instead.
+  static bool Print(World& world, const std::string& query, std::string& answer);
+
   static int RunFile(const std::string& path, World& world);
   static int Run(const std::string& name, const std::string& text, World& world);
 

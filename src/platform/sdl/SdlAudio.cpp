@@ -19,6 +19,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/Tasks.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlGameData.h"
 
@@ -168,7 +169,7 @@ bool NoSoundOnThisMachine() {
 
 void PrepareSdlAudio() {
   if (!gPreparing.valid())
-    gPreparing = std::async(std::launch::async, Prepare, GameDataDir() + "/sound");
+    gPreparing = std::async(kOwnThread, Prepare, GameDataDir() + "/sound");
 }
 
 bool StartSdlAudio(World& world) {

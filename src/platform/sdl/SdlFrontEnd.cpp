@@ -95,6 +95,8 @@ bool StartVideo(const AppOptions& opt) {
   // The software renderer is much faster without a GL-backed framebuffer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // In a page only the frame wait may give the browser its turn (SDL_Delay would anywhere).
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "%s: cannot start the window: %s\n", CommandName(), SDL_GetError());
     return false;
@@ -125,9 +127,12 @@ Screen OpenScreen(World& world, const AppOptions& opt) {
                                    SDL_WINDOWPOS_CENTERED, opt.windowWidth, opt.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (screen.window) {
+#ifndef __EMSCRIPTEN__
+    // A page is as large as the browser makes it: its canvas follows the screen.
     const Settings& s = Settings::Get();
     if (s.minimumWindowWidth > 0 && s.minimumWindowHeight > 0)
       SDL_SetWindowMinimumSize(screen.window, s.minimumWindowWidth, s.minimumWindowHeight);
+#endif
     // SDL runs the desktop's opener directly, without a shell.
     Platform::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     world.LoadSceneNow(opt.scene);
@@ -163,7 +168,15 @@ class FrameLoop {
     session_.onSuspend = SuspendSdlAudio;
     pacer_.Follow(world);
     last_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    web::AnswerQueries(&world);
+#endif
   }
+#ifdef __EMSCRIPTEN__
+  ~FrameLoop() { web::AnswerQueries(nullptr); }
+#endif
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
 
   /// Runs frames until the game quits, the window closes or the frame count is reached; returns
   /// the run's exit status.

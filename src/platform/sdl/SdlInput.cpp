@@ -124,10 +124,11 @@ void SdlSession::HandleEvent(const SDL_Event& e) {
         SetSuspended(true, focused_);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED)
         SetSuspended(false, focused_);
-      // A browser tab sent behind another, or a phone's screen turned off, hides the page.
-      if (e.window.event == SDL_WINDOWEVENT_HIDDEN)
+      // A browser tab sent behind another, or a phone's screen turned off, hides the page. Until
+      // the first frame the hiding is the renderer's setting up (it may make the window anew).
+      if (e.window.event == SDL_WINDOWEVENT_HIDDEN && drawn_)
         SetSuspended(true, focused_);
-      if (e.window.event == SDL_WINDOWEVENT_SHOWN)
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN && drawn_)
         SetSuspended(false, focused_);
       break;
     case SDL_MOUSEBUTTONDOWN:

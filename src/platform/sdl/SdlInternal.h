@@ -113,6 +113,7 @@ class SdlSession {
   PixelFont font_;
   std::set<char32_t> missingGlyphs_;  // named once each in the log
   bool focused_ = true, minimised_ = false, closeRequested_ = false;
+  bool drawn_ = false;  // a frame was drawn: the window is set up and shows
   Vec2 padStick_;
   SDL_GameController* pad_ = nullptr;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;

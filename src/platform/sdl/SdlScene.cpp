@@ -102,6 +102,7 @@ struct WorldItem {
 }  // namespace
 
 void SdlSession::Draw() {
+  drawn_ = true;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};

@@ -16,7 +16,6 @@ std::string& Dir() {
   static std::string dir;
   return dir;
 }
-constexpr mode_t kPrivateDirMode = 0700;  // what SDL gives the per-user directories it makes
 
 // The per-user data directory, made when missing; empty when there is none. SDL takes an
 // XDG_DATA_HOME that is set but empty as a real value and answers "/Org/App/" at the root of the
@@ -24,6 +23,7 @@ constexpr mode_t kPrivateDirMode = 0700;  // what SDL gives the per-user directo
 // way SDL builds the unset one: $HOME/.local/share/Org/App.
 std::string PerUserDir() {
 #if defined(__linux__) && !defined(__ANDROID__)
+  constexpr mode_t kPrivateDirMode = 0700;  // what SDL gives the per-user directories it makes
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && !*xdg) {
     const char* home = std::getenv("HOME");

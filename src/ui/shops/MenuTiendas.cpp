@@ -271,14 +271,13 @@ void PanelTiendaSkins(Lienzo& l, engine::UiButton& abrir, TiendaSkinsScript& tie
     engine::GameObject& tarjeta = carta.Object();
     Adaptar(l, Imagen(l, tarjeta, "MuestraSkin" + sufijo, "", kSitios.muestra, skin.ajustes.color),
             kSitios.muestra, kEstrecho.muestra);
-    Adaptar(l,
-            Texto(l, tarjeta, "NombreSkin" + sufijo, skin.nombre, kSitios.nombreSkin,
-                  kLetras.nombre),
-            kSitios.nombreSkin, kEstrecho.nombreSkin);
+    Adaptar(
+        l,
+        Texto(l, tarjeta, "NombreSkin" + sufijo, skin.nombre, kSitios.nombreSkin, kLetras.nombre),
+        kSitios.nombreSkin, kEstrecho.nombreSkin);
     Etiquetas(l, tarjeta, kSitios.precioSkin, kEstrecho.precioSkin, kLetras.precioSkin,
-              skin.ajustes.precio,
-              skin.nombreValor, skin.nombreComprado, kTextos.comprado, tienda.*skin.valor,
-              tienda.*skin.comprado);
+              skin.ajustes.precio, skin.nombreValor, skin.nombreComprado, kTextos.comprado,
+              tienda.*skin.valor, tienda.*skin.comprado);
 
     // The mark: a ring round the swatch and a line under the labels, hidden until equipped.
     engine::GameObject& marca = l.world.CreateObject(skin.nombreEquipada, &tarjeta);
