@@ -2,8 +2,11 @@
 // Tests run many worlds in one process; this puts every class-level field of the game back to
 // how a freshly started process has it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +38,21 @@ inline std::filesystem::path DirectorioDePrueba(const std::string& prefijo) {
     return {};
   }
   return dir;
+}
+
+/// A directory under `base` whose path is `largo` characters long, made of nested folders (no
+/// single name may pass 255). Removing it takes `rm -rf`: std::filesystem gives up past the
+/// system's path limit.
+inline std::string DirectorioLargo(const std::string& base, size_t largo) {
+  std::string ruta = base;
+  while (ruta.size() + 1 < largo) {
+    const size_t nombre = std::min<size_t>(200, largo - ruta.size() - 1);
+    ruta.push_back('/');
+    ruta.append(nombre, 'd');
+    if (::mkdir(ruta.c_str(), 0700) != 0 && errno != EEXIST)
+      ADD_FAILURE() << "cannot make a path of " << ruta.size() << " characters";
+  }
+  return ruta;
 }
 
 /// Every class-level field back at its start (current instances included), the advert hooks as

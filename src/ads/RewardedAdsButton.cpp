@@ -11,6 +11,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 #include "progress/GameManager.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -87,7 +88,7 @@ void RewardedAdsButton::OnShowComplete(const std::string& placement,
 }
 
 void RewardedAdsButton::Recompensar() {
-  ++ContadorAnuncio;
+  ContadorAnuncio = SumaSegura(ContadorAnuncio, 1);
   if (ContadorAnuncio >= kVistasPorVisita) {
     if (BotonVerAnuncio)
       BotonVerAnuncio->SetEnabled(false);

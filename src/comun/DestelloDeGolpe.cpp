@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -50,7 +51,7 @@ void DestelloDeGolpe::Fijar(float fuerza) {
 }
 
 void DestelloDeGolpe::Destellar() {
-  ++Golpes;
+  Golpes = SumaSegura(Golpes, 1);
   if (SonidoGolpe)
     GetWorld().Instantiate(SonidoGolpe);
   StopAllRoutines();

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/UiElement.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -29,7 +30,7 @@ void DestelloDeTexto::Destellar() {
   // A label out of sight has nothing to show (and its routines would not run to restore it).
   if (!Object().ActiveInScene())
     return;
-  ++Destellos;
+  Destellos = SumaSegura(Destellos, 1);
   // The label's own colour is taken when no blink is under way, so a second refusal during a
   // blink never keeps the warning colour as its own.
   if (!parpadeando_) {

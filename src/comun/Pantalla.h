@@ -29,6 +29,11 @@ enum class ElementoDePantalla {
   BotonCerrarPC,  ///< The computer screen's close control.
 };
 
+/// Short notices that show for a few seconds over the HUD, at most once per scene each.
+enum class AvisoDePantalla {
+  NoSeGuarda,  ///< "No se puede guardar la partida": a save could not be written.
+};
+
 /// The name of the canvas field behind a text or an element, for diagnostics.
 std::string_view NombreDe(TextoDePantalla texto);
 std::string_view NombreDe(ElementoDePantalla elemento);
@@ -43,6 +48,9 @@ class Pantalla {
   virtual bool Habilitar(ElementoDePantalla que, bool disponible) = 0;
   /// Remembers `numero` as the computer the player stands at, the one the screen hacks.
   virtual void FijarComputadoraActiva(int32_t numero) = 0;
+  /// Shows the notice `que` for a few seconds, unless it already showed in this scene; false
+  /// when this canvas has no such notice or it already showed.
+  virtual bool Avisar(AvisoDePantalla que) = 0;
 
  protected:
   ~Pantalla() = default;

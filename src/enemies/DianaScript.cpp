@@ -3,6 +3,7 @@
 #include "comun/Mensajes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -23,7 +24,7 @@ void DianaScript::Describe(engine::ClassBuilder<DianaScript>& c) {
 }
 
 void DianaScript::DanoEnemy(float Dano) {
-  ++Impactos;
+  Impactos = SumaSegura(Impactos, 1);
   DanoRecibido += Dano;
   UltimoDano = Dano;
   // A new hit restarts the flash rather than letting an older one end it early.

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiButton.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -55,7 +56,7 @@ void TriggerContadorSalto::OnCreate() {
 void TriggerContadorSalto::OnTriggerBegin(engine::Collider& other) {
   if (other.Object().tag != etiquetas::kObstaculo || cerrado_)
     return;
-  ++Contador;
+  Contador = SumaSegura(Contador, 1);
   const std::string texto = std::to_string(Contador) + "/" + std::to_string(kValores.meta);
   if (engine::UiText* t = ContadorMiniJuegoSaltoText.Get()) {
     t->text = texto;

@@ -1,12 +1,15 @@
 #include "progress/CargarYGuardar.h"
 
 #include "platform/core/Registry.h"
+#include "progress/AvisosDeGuardado.h"
 #include "progress/GameManager.h"
 
 namespace caza {
 void CargarYGuardar::Describe(engine::ClassBuilder<CargarYGuardar>& c) {
   c.Field("rutaArchivo", &CargarYGuardar::rutaArchivo)
       .Field("primeraVez", &CargarYGuardar::primeraVez)
+      .Field("copiasApartadas", &AvisosDeGuardado::copiasApartadas)
+      .Field("ultimaCopia", &AvisosDeGuardado::ultimaCopia)
       .Operation("Cargar", &CargarYGuardar::Cargar);
 }
 

@@ -1,6 +1,8 @@
 #include "progress/Preferencias.h"
 
+#include <cctype>
 #include <charconv>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace {
 // Far more than the file ever holds; anything longer is not this file.
 constexpr size_t kTamanoMaximo = 4096;
 constexpr const char* kCabecera = "# Preferencias del jugador (no es una partida guardada)\n";
+// What a damaged file is kept as before the game first replaces it.
+constexpr const char* kSufijoIlegible = ".ilegible";
 
 struct Entrada {
   const char* nombre;
@@ -37,6 +41,17 @@ std::optional<int32_t> Numero(std::string_view texto, int32_t maximo) {
   return n;
 }
 
+// A name the game might write in a later version: letters and digits, starting with a letter.
+bool EsNombre(std::string_view s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s.front())))
+    return false;
+  for (char c : s) {
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      return false;
+  }
+  return true;
+}
+
 std::string_view SinBlancos(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
     s.remove_prefix(1);
@@ -49,6 +64,12 @@ std::string_view SinBlancos(std::string_view s) {
 
 std::optional<Preferencias> LeerPreferencias(std::string_view texto, std::string& motivo) {
   Preferencias p;
+  // The game writes every line whole with its newline, so text that stops short of one was cut.
+  // An empty file says nothing, and is read as such.
+  if (!texto.empty() && texto.back() != '\n') {
+    motivo = "the last line is cut short";
+    return std::nullopt;
+  }
   std::set<std::string_view> vistas;
   int numeroDeLinea = 0;
   while (!texto.empty()) {
@@ -67,9 +88,15 @@ std::optional<Preferencias> LeerPreferencias(std::string_view texto, std::string
       if (nombre == e.nombre)
         entrada = &e;
     }
-    if (!entrada) {
+    // A line of a later version (a name and a whole number) is skipped; anything else, such
+    // as stray bytes or the text stored in another encoding, is damage.
+    if (!entrada && EsNombre(nombre) && Numero(valor, std::numeric_limits<int32_t>::max())) {
       engine::LogInfo("preferences: line ", numeroDeLinea, " names nothing known; skipped");
       continue;
+    }
+    if (!entrada) {
+      motivo = "line " + std::to_string(numeroDeLinea) + " is not a preference";
+      return std::nullopt;
     }
     if (!vistas.insert(entrada->nombre).second) {
       motivo = "line " + std::to_string(numeroDeLinea) + ": " + std::string(nombre) + " twice";
@@ -97,9 +124,20 @@ std::string EscribirPreferencias(const Preferencias& p) {
   return texto;
 }
 
+namespace {
+// The damaged file is linked aside at once (it stays in place until a change replaces it).
+void ApartarDanado(const std::string& ruta) {
+  const engine::FileResult copia = engine::Storage::KeepCopy(ruta, ruta + kSufijoIlegible);
+  if (!copia)
+    engine::LogWarn("preferences: cannot keep a copy of ", ruta, " (", copia.error, ")");
+  else if (!copia.setAside.empty())
+    engine::LogWarn("preferences: a copy of the damaged ", ruta, " is kept as ", copia.setAside);
+}
+}  // namespace
+
 Preferencias CargarPreferencias() {
   const std::string ruta = engine::Storage::PathOf(kArchivoPreferencias);
-  if (!engine::Storage::Exists(ruta)) {
+  if (engine::Storage::KindOf(ruta) == engine::Storage::Kind::Missing) {
     engine::LogInfo("preferences: no file ", ruta, "; using the defaults");
     return {};
   }
@@ -107,6 +145,8 @@ Preferencias CargarPreferencias() {
   if (const engine::FileResult leido = engine::Storage::ReadFile(ruta, kTamanoMaximo, bytes);
       !leido) {
     engine::LogWarn("preferences: cannot read ", ruta, " (", leido.error, "); using the defaults");
+    if (engine::Storage::KindOf(ruta) == engine::Storage::Kind::Regular)
+      ApartarDanado(ruta);
     return {};
   }
   std::string motivo;
@@ -114,6 +154,7 @@ Preferencias CargarPreferencias() {
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), motivo);
   if (!p) {
     engine::LogWarn("preferences: ", ruta, " is damaged (", motivo, "); using the defaults");
+    ApartarDanado(ruta);
     return {};
   }
   return *p;
@@ -123,7 +164,8 @@ bool GuardarPreferencias(const Preferencias& p) {
   const std::string texto = EscribirPreferencias(p);
   const std::string ruta = engine::Storage::PathOf(kArchivoPreferencias);
   const engine::FileResult escrito = engine::Storage::WriteFile(
-      ruta, std::span(reinterpret_cast<const uint8_t*>(texto.data()), texto.size()));
+      ruta, std::span(reinterpret_cast<const uint8_t*>(texto.data()), texto.size()),
+      ruta + kSufijoIlegible);
   if (!escrito)
     engine::LogWarn("preferences: cannot write ", ruta, " (", escrito.error, ")");
   return escrito.ok;

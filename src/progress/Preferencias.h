@@ -29,16 +29,20 @@ struct Preferencias {
 inline constexpr const char* kArchivoPreferencias = "preferencias.txt";
 
 /// The preferences a file's text holds: one "name value" line each, '#' comments and blank
-/// lines skipped, names left out keep their defaults, unknown names are skipped. Null, with the
-/// reason in `motivo`, when the text is damaged (a bad line, a value out of range, a name twice).
+/// lines skipped, names left out keep their defaults, unknown names with a whole-number value
+/// are skipped. Null, with the reason in `motivo`, when the text is damaged (its last line cut
+/// short of its newline, a line that is not "name number", a value out of range, a name
+/// twice).
 std::optional<Preferencias> LeerPreferencias(std::string_view texto, std::string& motivo);
 /// The text LeerPreferencias reads back as `p`.
 std::string EscribirPreferencias(const Preferencias& p);
 
 /// The preferences of the data directory's file; the defaults, with a log line, when it is
-/// missing, unreadable or damaged.
+/// missing, unreadable or damaged (a warning then, and the damaged file kept beside it as
+/// "preferencias.txt.ilegible" before anything replaces it).
 Preferencias CargarPreferencias();
-/// Writes the file, all or nothing; false, with a log line, when it cannot be written.
+/// Writes the file, all or nothing (anything but a file in its place, a directory say, moved
+/// aside as "preferencias.txt.ilegible"); false, with a log line, when it cannot be written.
 bool GuardarPreferencias(const Preferencias& p);
 
 }  // namespace caza

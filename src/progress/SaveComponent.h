@@ -48,15 +48,16 @@ class SaveComponent : public engine::Component {
   }
 
   /// Replaces the file with `bytes` in one step. On failure the old file stays as it was and
-  /// the reason goes to the debug log; false then. A file this component could not read is
-  /// first copied beside it as "<file>.ilegible" (the file itself stays until a save replaces
-  /// it), so a save made with the values of a failed load never destroys the only copy of the
-  /// player's progress.
+  /// the reason goes to the debug log; false then. A file this component could not read has
+  /// already been copied beside it as "<file>.ilegible" when the load failed (the file itself
+  /// stays until a save replaces it), and anything but a file in its place (a directory, a
+  /// device, a link to one) is moved there by the save, so a save made with the values of a
+  /// failed load never destroys the only copy of the player's progress.
   bool WriteRecord(std::span<const std::uint8_t> bytes);
 
  private:
   void ReportUnreadable(const std::string& reason) const;
-  void KeepUnreadableAside();
+  void KeepUnreadableAside() const;
   mutable bool unreadable_ = false;
   std::string ClassName() const;
 };

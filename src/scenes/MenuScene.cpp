@@ -12,6 +12,7 @@
 #include "shops/Tiendas.h"
 #include "ui/ads/AnunciosParts.h"
 #include "ui/menu/PanelAjustes.h"
+#include "ui/menu/PanelPartidaIlegible.h"
 #include "ui/shops/MenuTiendas.h"
 
 namespace caza::escenas {
@@ -208,6 +209,7 @@ void BuildMenu(engine::World& world) {
   Letra(world, "TextoEliminarAnuncios", kLetrasMenu.quitarAnuncios);
   if (engine::UiText* sonido = world.FindAny("BotonSilenciarTexto")->Get<engine::UiText>())
     sonido->align = engine::UiAlign::Right;
+  CrearPanelPartidaIlegible(l);
   CrearFade(l);
 
   CrearMusicaMenu(world);

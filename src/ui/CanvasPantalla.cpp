@@ -44,6 +44,9 @@ constexpr std::array<CampoDeBoton, 2> kBotones{{
     {ElementoDePantalla::BotonCerrarPC, &CanvasScript::BotonCerrarPC},
 }};
 
+// How long a notice stays up, in seconds of real time (it shows over a paused game too).
+constexpr float kSegundosDeAviso = 4.0f;
+
 engine::GameObject* Objeto(CanvasScript& canvas, ElementoDePantalla que) {
   for (const CampoDeBoton& b : kBotones) {
     if (b.elemento != que)
@@ -92,6 +95,22 @@ bool CanvasScript::Habilitar(ElementoDePantalla que, bool disponible) {
 
 void CanvasScript::FijarComputadoraActiva(int32_t numero) {
   NumeroDeComputadoraActiva = numero;
+}
+
+bool CanvasScript::Avisar(AvisoDePantalla que) {
+  engine::GameObject* aviso = que == AvisoDePantalla::NoSeGuarda ? AvisoNoSeGuarda.Get() : nullptr;
+  if (!aviso || avisoNoSeGuardaVisto_)
+    return false;
+  avisoNoSeGuardaVisto_ = true;
+  aviso->SetActive(true);
+  OcultarAviso(AvisoNoSeGuarda);
+  return true;
+}
+
+engine::Routine CanvasScript::OcultarAviso(engine::ObjectHandle aviso) {
+  co_await engine::WaitRealtime(kSegundosDeAviso);
+  if (engine::GameObject* objeto = aviso.Get())
+    objeto->SetActive(false);
 }
 
 }  // namespace caza

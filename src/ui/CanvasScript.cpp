@@ -58,6 +58,7 @@ void CanvasScript::Describe(engine::ClassBuilder<CanvasScript>& c) {
       .Field("MainCamera", &CanvasScript::MainCamera)
       .Field("BotonComprarQuitarAnuncios", &CanvasScript::BotonComprarQuitarAnuncios)
       .Field("TextoEliminarAnuncios", &CanvasScript::TextoEliminarAnuncios)
+      .Field("AvisoNoSeGuarda", &CanvasScript::AvisoNoSeGuarda)
       .Field("PanelGameOver", &CanvasScript::PanelGameOver)
       .Field("InstruccionesDePlacasMadre", &CanvasScript::InstruccionesDePlacasMadre)
       .Field("ComputadorasHackeadasTotales", &CanvasScript::ComputadorasHackeadasTotales)

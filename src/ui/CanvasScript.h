@@ -60,6 +60,8 @@ class CanvasScript : public engine::Component, public Pantalla {
   engine::ObjectHandle PanelGameOver;
   engine::Handle<engine::UiText> InstruccionesDePlacasMadre;
   engine::Handle<engine::UiText> ComputadorasHackeadasTotales;
+  /// The HUD's "No se puede guardar la partida", shown for a few seconds when a save fails.
+  engine::ObjectHandle AvisoNoSeGuarda;
   int32_t NumeroDeComputadoraActiva = 0;
 
   // Menu and pause actions.
@@ -102,10 +104,15 @@ class CanvasScript : public engine::Component, public Pantalla {
   bool Mostrar(ElementoDePantalla que, bool visible) override;
   bool Habilitar(ElementoDePantalla que, bool disponible) override;
   void FijarComputadoraActiva(int32_t numero) override;
+  bool Avisar(AvisoDePantalla que) override;
 
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+
+ private:
+  engine::Routine OcultarAviso(engine::ObjectHandle aviso);
+  bool avisoNoSeGuardaVisto_ = false;  // once per scene: the canvas goes with its scene
 };
 
 }  // namespace caza

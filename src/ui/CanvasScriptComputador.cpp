@@ -13,6 +13,7 @@
 #include "platform/ui/UiButton.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -85,7 +86,7 @@ void CanvasScript::CerrarPC() {
   GameManager* gm = Actual(GameManager::gameManager, kQuien, "GameManager");
   if (!gm || gm->ComputadorasHackeadas < kCiclo.hackeosPorNivel)
     return;
-  ++NumeroDeMiniJuego;
+  NumeroDeMiniJuego = SumaSegura(NumeroDeMiniJuego, 1);
   GetWorld().LoadScene(kPrefijoMiniJuego + std::to_string(NumeroDeMiniJuego));
   if (NumeroDeMiniJuego >= kCiclo.ultimo)
     NumeroDeMiniJuego = kCiclo.reinicio;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Registry.h"
 #include "ui/AjustesScript.h"
+#include "ui/AvisoPartidaIlegible.h"
 #include "ui/CanvasScript.h"
 #include "ui/DisposicionAdaptable.h"
 #include "ui/FadeScript.h"
@@ -29,6 +30,8 @@ void InstalarUi() {
   engine::RegisterClass<DisposicionAdaptable>("DisposicionAdaptable",
                                               DisposicionAdaptable::Describe);
   engine::RegisterClass<AjustesScript>("AjustesScript", AjustesScript::Describe);
+  engine::RegisterClass<AvisoPartidaIlegible>("AvisoPartidaIlegible",
+                                              AvisoPartidaIlegible::Describe);
   engine::RegisterClass<FadeScript>("FadeScript", FadeScript::Describe);
   engine::RegisterClass<GiroDePantalla>("GiroDePantalla", GiroDePantalla::Describe);
   engine::RegisterClass<IndicadorSonido>("IndicadorSonido", IndicadorSonido::Describe);

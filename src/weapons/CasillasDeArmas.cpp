@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "weapons/ArmasTabla.h"
+#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {
@@ -51,7 +52,7 @@ void CasillasDeArmas::SacudirCandado(int32_t numero) {
   const ArmaFila* fila = FilaDeArma(numero);
   if (!fila || !Candados[static_cast<size_t>(fila->numero - 1)])
     return;
-  ++Sacudidas;
+  Sacudidas = SumaSegura(Sacudidas, 1);
   // A new tap restarts its own padlock's shake; the others go on.
   Sacudir(static_cast<size_t>(fila->numero - 1));
 }

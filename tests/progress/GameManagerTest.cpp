@@ -605,10 +605,10 @@ TEST_F(GameManagerTest, AFailedSaveOverADamagedFileLosesNothing) {
   gm_->SumarMonedas(1);
   EXPECT_EQ(Archivo(), (MainSaveData{81, false, 0}));
   EXPECT_EQ(LeerBytes(Ruta() + ".ilegible"), danado);
-  // Each of the two scenes found the file damaged and kept a copy of it.
+  // Each of the two scenes found the file damaged; the second found its copy already kept.
   EXPECT_EQ(avisos.Contar("CargarYGuardar: cannot load"), 2);
-  EXPECT_EQ(avisos.Contar("CargarYGuardar: a copy of the unreadable"), 2);
-  EXPECT_EQ(avisos.Lineas().size(), 5u);
+  EXPECT_EQ(avisos.Contar("CargarYGuardar: a copy of the unreadable"), 1);
+  EXPECT_EQ(avisos.Lineas().size(), 4u);
 }
 
 TEST_F(GameManagerTest, MissingCanvasSoundsAndSaveAreSkippedWithOneLineEach) {

@@ -42,6 +42,16 @@ using engine::Vec2;
          << b.y << ", " << b.w << ", " << b.h << ")";
 }
 
+// The text as UTF-16 little-endian with its byte-order mark, as some editors save it.
+std::string Utf16(std::string_view texto) {
+  std::string out = "\xff\xfe";
+  for (char c : texto) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
 class AjustesTest : public prueba::PruebaConDatos {
  protected:
   AjustesTest() : PruebaConDatos("caza-ajustes") {}
@@ -114,6 +124,10 @@ TEST_F(AjustesTest, DamagedTextIsRefusedWithItsReason) {
       {"trailing junk", "volumenMusica 5x\n"},
       {"a name twice", "volumenMusica 5\nvolumenMusica 6\n"},
       {"binary junk", std::string("manoIzquierda \0\xff\x01", 17)},
+      {"garbage", "\x8f\x03zq!! ##\n%%%\n"},
+      {"cut in half", "# Preferencias\nmanoIzquierda 1\nvolumenMu"},
+      {"cut after a value", "manoIzquierda 1\nvolumenMusica 1"},
+      {"UTF-16", Utf16("manoIzquierda 1\nvolumenMusica 4\n")},
   };
   for (const Caso& c : casos) {
     std::string motivo;
@@ -153,14 +167,43 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     if (*c.linea) {
       EXPECT_EQ(engine::Log::Count(c.linea), 1);
     }
-    // A damaged file is a warning; a missing one only a note.
+    // A damaged file is a warning, and a copy of it kept aside; a missing one only a note.
     if (c.texto && *c.linea) {
-      EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(::testing::HasSubstr(c.linea)));
+      EXPECT_THAT(avisos.Lineas(),
+                  ::testing::ElementsAre(::testing::HasSubstr(c.linea),
+                                         ::testing::HasSubstr("preferences: a copy of the damaged")));
     } else {
       EXPECT_THAT(avisos.Lineas(), ::testing::IsEmpty());
     }
     EXPECT_FLOAT_EQ(world_->GetService<engine::Audio>().MusicVolume(),
                     static_cast<float>(c.esperadas.volumenMusica) / Preferencias::kVolumenMaximo);
+  }
+}
+
+// A damaged file is told at the default log level, and kept aside before anything replaces it.
+TEST_F(AjustesTest, ADamagedFileIsWarnedOfAndKeptAsideBeforeItIsReplaced) {
+  const std::vector<std::pair<const char*, std::string>> casos = {
+      {"garbage", "\x8f\x03zq!! ##\n%%%\n"},
+      {"cut in half", "# Preferencias del jugador\nmanoIzquierda 1\nvolumenMu"},
+      {"UTF-16", Utf16("manoIzquierda 1\nvolumenMusica 4\n")},
+  };
+  const fs::path archivo = dir_ / kArchivoPreferencias;
+  const fs::path aparte = dir_ / (std::string(kArchivoPreferencias) + ".ilegible");
+  for (const auto& [que, texto] : casos) {
+    SCOPED_TRACE(que);
+    prueba::ReiniciarProceso();
+    fs::remove(aparte);
+    Escribir(texto);
+    prueba::AvisosEsperados avisos;  // keeps only warnings and errors
+    Cargar("Menu");
+    EXPECT_EQ(avisos.Contar("is damaged"), 1);
+    EXPECT_EQ(avisos.Contar("preferences: a copy of the damaged"), 1);
+    EXPECT_EQ(AjustesScript::Actuales(), Preferencias{});
+    EXPECT_EQ(Leer(aparte), texto);
+    Ajustes().CambiarManoIzquierda();
+    std::string motivo;
+    EXPECT_EQ(LeerPreferencias(Leer(archivo), motivo), Preferencias{.manoIzquierda = true});
+    EXPECT_EQ(Leer(aparte), texto);
   }
 }
 

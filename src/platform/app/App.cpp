@@ -16,6 +16,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/scenario/Scenario.h"
+#include "platform/storage/DataDirLock.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Ui.h"
 
@@ -52,6 +53,8 @@ FrontEnd& TheFrontEnd() {
 }
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Exit status of a run refused because another copy of the game uses its data directory.
+constexpr int kStatusDataDirBusy = 3;
 // Taken while the program's statics are set up, just after the process starts.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -97,6 +100,16 @@ bool ParseNumber(std::string_view text, T& out) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+// A panel opened from the command line, as its button would: for pictures and checks of panels.
+void ShowObject(World& world, const std::string& name) {
+  GameObject* o = world.FindAny(name);
+  if (!o) {
+    LogWarn("--show: no object named ", name);
+    return;
+  }
+  o->SetActive(true);
+}
+
 }  // namespace
 
 void App::AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
@@ -121,9 +134,12 @@ void App::SetFrontEnd(FrontEnd frontEnd) {
   TheFrontEnd() = std::move(frontEnd);
 }
 
-int RunHeadless(World& world, long frames) {
+int RunHeadless(World& world, long frames, const std::string& show) {
   for (long i = 0; (frames < 0 || i < frames) && !world.QuitRequested(); ++i) {
     world.Frame(kHeadlessFrame);
+    // As the window does: after the first frame, so the scene's own first frames have run.
+    if (i == 0 && !show.empty())
+      ShowObject(world, show);
     if (i == 0 && std::getenv("CAZA_STATS")) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                   kProcessStart)
@@ -227,6 +243,9 @@ int RunApp(int argc, char** argv) {
     }
   }
 
+  // A script shows what it wants with its own lines.
+  if (!opt.show.empty() && !opt.script.empty())
+    return Fail("--show cannot be used with --script");
   // A script steps its own frames without a window: there would be no picture to save.
   if (!opt.screenshot.empty() && !opt.script.empty())
     return Fail("--screenshot cannot be used with --script");
@@ -240,6 +259,21 @@ int RunApp(int argc, char** argv) {
   Random::Seed(opt.seed ? *opt.seed : std::random_device{}());
   if (!Storage::SetDataDir(opt.dataDir))
     return Fail("cannot use the data directory " + opt.dataDir);
+  // Before anything is read: a second copy would load the files and then undo the first one's
+  // saves with its own.
+  std::string lockError;
+  switch (DataDirLock::Take(Storage::DataDir(), lockError)) {
+    case DataDirLock::Outcome::Held:
+      break;
+    case DataDirLock::Outcome::Busy:
+      std::fprintf(stderr, "%s ya está abierto con esta carpeta de datos: %s\n",
+                   Settings::Get().appName.c_str(), Storage::DataDir().c_str());
+      return kStatusDataDirBusy;
+    case DataDirLock::Outcome::Failed:
+      LogWarn("the data directory ", Storage::DataDir(), " cannot be locked (", lockError,
+              "); another copy of the game there could undo these saves");
+      break;
+  }
 
   // Any shape is taken as given; only below the smallest screen the layouts fit is it enlarged.
   const Settings& settings = Settings::Get();
@@ -276,7 +310,7 @@ int RunApp(int argc, char** argv) {
     status = TheFrontEnd()(world, opt);
   } else {
     world.LoadSceneNow(opt.scene);
-    status = RunHeadless(world, opt.frames);
+    status = RunHeadless(world, opt.frames, opt.show);
   }
   for (const auto& end : RunEnds())
     status = end(world, status);

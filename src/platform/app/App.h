@@ -49,10 +49,12 @@ class App {
 };
 
 /// Parses the command line, prepares the platform and runs the game; returns the exit status
-/// (2 for bad flags or an unknown start scene).
+/// (2 for bad flags or an unknown start scene, 3 when another process holds the data directory).
 int RunApp(int argc, char** argv);
 
-/// Steps `world` headless at a fixed 1/60 s until quit or `frames` frames.
-int RunHeadless(World& world, long frames);
+/// Steps `world` headless at a fixed 1/60 s until quit or `frames` frames; after the first
+/// frame activates the object named `show` when given ("--show: no object named ..." logged
+/// when there is none).
+int RunHeadless(World& world, long frames, const std::string& show = {});
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 
 namespace engine {
 
+/// Metres: no place in a scene lies further than this from the origin on either axis. Far beyond
+/// any level, and near enough that a float still places a point to the centimetre.
+inline constexpr float kMaxCoordinate = 100000.0f;
+
 struct Vec2 {
   float x = 0, y = 0;
   friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

@@ -1,5 +1,6 @@
 #include "platform/core/Registry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -29,12 +30,20 @@ bool ParseFloat(std::string_view t, float& out) {
   const char* end = t.data() + t.size();
   float v = 0;
   auto r = std::from_chars(t.data(), end, v);
-  if (r.ec != std::errc() || r.ptr != end)
+  // "inf" and "nan" read as numbers, but no field's value can be one.
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
     return false;
   out = v;
   return true;
 }
 }  // namespace
+
+void RefuseNotWhole(const Component& c, const Value& v) {
+  const ClassInfo* info = Registry::Find(c);
+  LogWarn(info ? info->name : std::string("a component"), ": ",
+          FormatFloat(std::get_if<float>(&v) ? *std::get_if<float>(&v) : 0.0f),
+          " is not a whole number within 32 bits; the call is refused");
+}
 
 std::string FormatFloat(float f) {
   char buf[32];

@@ -29,6 +29,9 @@ using FieldValue =
 /// Text for a field value: integers as digits, floats in shortest round-trip form.
 std::string FormatField(const FieldValue& v);
 std::string FormatFloat(float f);
+/// Logs that a message or operation taking a whole number was not run: `v` is a float that is
+/// not finite or lies outside the int32 range.
+void RefuseNotWhole(const Component& c, const Value& v);
 
 /// The object a reference field written as `name` points at: the first active object of that
 /// name in the current world; null when there is none (or no world).
@@ -249,8 +252,10 @@ class ClassBuilder {
         (static_cast<T&>(c).*fn)(AsFloat(v));
       } else if constexpr (std::is_same_v<A, bool>) {
         (static_cast<T&>(c).*fn)(AsInt(v) != 0);
+      } else if (const std::optional<int32_t> n = AsWholeNumber(v)) {
+        (static_cast<T&>(c).*fn)(static_cast<A>(*n));
       } else {
-        (static_cast<T&>(c).*fn)(static_cast<A>(AsInt(v)));
+        RefuseNotWhole(c, v);
       }
     };
   }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,6 +28,17 @@ inline int32_t AsInt(const Value& v) {
     return static_cast<int32_t>(*f);
   }
   return 0;
+}
+/// The argument as a whole number: an integer as it is, a float only when it is finite and
+/// within the int32 range once truncated toward zero; nothing otherwise (the caller refuses).
+inline std::optional<int32_t> AsWholeNumber(const Value& v) {
+  if (auto* f = std::get_if<float>(&v)) {
+    constexpr float kLowest = static_cast<float>(std::numeric_limits<int32_t>::min());
+    if (!std::isfinite(*f) || *f >= -kLowest || *f < kLowest)
+      return std::nullopt;
+    return static_cast<int32_t>(*f);
+  }
+  return AsInt(v);
 }
 inline float AsFloat(const Value& v) {
   if (auto* f = std::get_if<float>(&v))

@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsInternal.h"
@@ -85,6 +86,13 @@ PhysicsBody& Physics::BodyFor(GameObject& object) {
   }
   b.position = ToB2(object.Position().XY());
   b.angle = object.Rotation() * kDegToRad;
+  // Box2D takes a non-finite placement for a broken world and stops the program: such a body
+  // starts at the origin instead, and follows its object once that has a place again.
+  if (!b.position.IsValid() || !std::isfinite(b.angle)) {
+    LogWarn("object ", object.name, " has no finite placement; its body starts at the origin");
+    b.position.SetZero();
+    b.angle = 0;
+  }
   b2BodyDef def;
   def.type = b2_staticBody;
   def.position = b.position;

@@ -52,7 +52,8 @@ class Physics : public Service {
 
   /// The first solid collider on the layers of `mask` that a ray from `origin` along `direction`
   /// meets within `maxDistance` metres (longer rays are cut at kMaxCastDistance). Triggers and
-  /// colliders containing `origin` are ignored. None for a zero direction or distance.
+  /// colliders containing `origin` are ignored. None for a zero direction or distance, and for a
+  /// ray too short to have two ends where it starts (far from the origin).
   std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float maxDistance, LayerMask mask);
   /// The first solid collider on the layers of `mask` that a box of `size` centred on `center`,
   /// turned by `angleDegrees`, meets when swept `distance` metres along `direction`. A collider

@@ -30,6 +30,11 @@ std::optional<CastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float maxDi
   const float reach = std::min(maxDistance, kMaxCastDistance);
   const b2Vec2 from = ToB2(origin);
   const b2Vec2 to = from + (reach / length) * ToB2(direction);
+  // Far from the origin a short ray's two ends can round to one float, and Box2D cannot cast a
+  // ray of no length: there is nothing to meet along it.
+  const b2Vec2 span = to - from;
+  if (!(span.LengthSquared() > 0.0f) || !std::isfinite(span.LengthSquared()))
+    return std::nullopt;
   std::optional<CastHit> best;
   RayFn ray([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
     Collider* c = ColliderOf(f);

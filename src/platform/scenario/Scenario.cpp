@@ -59,6 +59,7 @@ struct Runner {
   }
 
   int Execute(const std::vector<std::string>& w) {
+    static const std::string kLimite = std::to_string(std::lround(kMaxCoordinate));
     const std::string& cmd = w[0];
     std::string error;
     if (cmd == "load" && w.size() == 2) {
@@ -78,7 +79,7 @@ struct Runner {
     } else if (cmd == "stick" && w.size() == 3) {
       float h = 0, v = 0;
       if (!ParseFloat(w[1], h) || !ParseFloat(w[2], v))
-        return Error("stick needs two numbers");
+        return Error("stick needs two finite numbers");
       if (!StickDriver())
         return Error("no joystick");
       if (!StickDriver()(world, h, v, error))
@@ -114,7 +115,7 @@ struct Runner {
         return Error("no object " + w[1]);
       const Value arg = ParseArg(w[3]);
       if (std::holds_alternative<std::monostate>(arg))
-        return Error("send needs a number");
+        return Error("send needs a finite number");
       o->Send(w[2], arg);
     } else if (cmd == "set" && w.size() >= 3) {
       FieldSlot slot;
@@ -128,8 +129,8 @@ struct Runner {
       float x = 0, y = 0;
       if (!o)
         return Error("no object " + w[1]);
-      if (!ParseFloat(w[2], x) || !ParseFloat(w[3], y))
-        return Error("teleport needs two numbers");
+      if (!ParsePlace(w[2], x) || !ParsePlace(w[3], y))
+        return Error("teleport needs two finite numbers from -" + kLimite + " to " + kLimite);
       o->SetPosition(Vec2{x, y});
     } else if (cmd == "expect" || cmd == "print") {
       return Check(w, cmd == "expect");
@@ -177,7 +178,7 @@ struct Runner {
     if (w.size() == 3) {
       arg = ParseArg(w[2]);
       if (std::holds_alternative<std::monostate>(arg))
-        return Error("call needs a number as argument");
+        return Error("call needs a finite number as argument");
     }
     it->second(*c, arg);
     return 0;

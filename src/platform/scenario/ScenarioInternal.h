@@ -21,9 +21,12 @@ bool FindFieldSlot(World& world, const std::string& query, FieldSlot& out, std::
 bool RunQuery(World& world, const std::vector<std::string>& query, FieldValue& out,
               std::string& error);
 
+/// A finite float, the whole word.
 bool ParseFloat(const std::string& t, float& out);
+/// A finite float no further than kMaxCoordinate from 0: a coordinate a scene can hold.
+bool ParsePlace(const std::string& t, float& out);
 bool ParseLong(const std::string& t, long& out);
-/// Whole numbers that fit 32 bits are integers; anything else numeric is a float; else nothing.
+/// Whole numbers that fit 32 bits are integers; any other finite number is a float; else nothing.
 Value ParseArg(const std::string& t);
 /// Words `from` to `to` (excluded) joined by single spaces.
 std::string Join(const std::vector<std::string>& w, size_t from, size_t to);

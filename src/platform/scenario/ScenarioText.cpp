@@ -10,9 +10,14 @@ namespace {
 constexpr float kFloatTolerance = 0.0001f;
 }  // namespace
 
+// "inf" and "nan" are numbers to from_chars but no place, speed or amount a line can mean.
 bool ParseFloat(const std::string& t, float& out) {
   auto r = std::from_chars(t.data(), t.data() + t.size(), out);
-  return r.ec == std::errc() && r.ptr == t.data() + t.size();
+  return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(out);
+}
+
+bool ParsePlace(const std::string& t, float& out) {
+  return ParseFloat(t, out) && std::fabs(out) <= kMaxCoordinate;
 }
 bool ParseLong(const std::string& t, long& out) {
   auto r = std::from_chars(t.data(), t.data() + t.size(), out);

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/storage/Storage.h"
 #include "scenes/Instalar.h"
+#include "comun/SumaSegura.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ class ContadorPrueba : public Component {
   TemplateRef Copia = nullptr;
 
   void Sumar(int32_t n) {
-    Cuenta += n;
-    Total += n;
+    Cuenta = caza::SumaSegura(Cuenta, n);
+    Total = caza::SumaSegura(Total, n);
   }
   void Reiniciar() {
     Cuenta = 0;

@@ -74,6 +74,25 @@ std::shared_ptr<const engine::AnimatorController> ControladorFade() {
   return controlador;
 }
 
+// The small notice of a failed save, near the top and clear of the HUD's corners; narrow enough
+// for a narrow canvas (750 reference pixels across).
+constexpr Sitio kAvisoNoSeGuarda{engine::UiAnchor::Top, {0, 200}, {700, 200}};
+constexpr engine::Vec2 kMargenAviso{72, 24};  // the text keeps clear of the frame
+constexpr float kLetraAviso = 60;
+constexpr const char* kTextoNoSeGuarda = "No se puede guardar la partida";
+
+void CrearAvisoNoSeGuarda(Lienzo& l) {
+  engine::UiImage& marco = Marco(l, l.objeto, "AvisoNoSeGuarda", kAvisoNoSeGuarda);
+  marco.blocksPointer = false;  // a notice, not a panel: play goes on under it
+  Texto(l, marco.Object(), "TextoNoSeGuarda", kTextoNoSeGuarda,
+        {engine::UiAnchor::Centre,
+         {},
+         {kAvisoNoSeGuarda.tamano.x - kMargenAviso.x, kAvisoNoSeGuarda.tamano.y - kMargenAviso.y}},
+        kLetraAviso);
+  marco.Object().SetActive(false);
+  l.canvas.AvisoNoSeGuarda = &marco.Object();
+}
+
 // The card asking to turn the phone: over everything, the fade included, on a dimmed screen.
 void CrearAvisoGirar(Lienzo& l) {
   engine::GameObject& aviso = l.world.CreateObject("AvisoGirar", &l.objeto);
@@ -214,6 +233,8 @@ engine::UiButton& BotonSilenciar(Lienzo& l, engine::GameObject& padre, Sitio sit
 void CrearFade(Lienzo& l) {
   for (engine::GameObject* panel : l.paneles)
     panel->SetParent(&l.objeto);
+  // Over the panels too: a save can fail from a shop's panel.
+  CrearAvisoNoSeGuarda(l);
   engine::GameObject& o = l.world.CreateObject("Fade", &l.objeto);
   auto* velo = o.Add<engine::UiImage>();
   velo->Stretch();

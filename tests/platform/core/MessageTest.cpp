@@ -80,10 +80,16 @@ TEST_F(MessageTest, ArgumentIsConvertedToTheHandlersType) {
       {-2.75f, -2.75f, -2, true},
       {int32_t{0}, 0.0f, 0, false},
       {Value{}, 0.0f, 0, false},
-      {huge, huge, std::numeric_limits<int32_t>::max(), true},
-      {-huge, -huge, std::numeric_limits<int32_t>::min(), true},
+      {2147483520.0f, 2147483520.0f, 2147483520, true},
+      {-2147483648.0f, -2147483648.0f, std::numeric_limits<int32_t>::min(), true},
+      // No whole number of 32 bits: a handler taking one is not run (Golpes stays 0).
+      {2147483648.0f, 2147483648.0f, 0, true},
+      {huge, huge, 0, true},
+      {-huge, -huge, 0, true},
+      {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0, true},
       {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0, false},
   };
+  caza::prueba::AvisosEsperados avisos;
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "sent " << AsFloat(c.sent));
     GameObject& o = world.CreateObject("blanco");
@@ -93,6 +99,8 @@ TEST_F(MessageTest, ArgumentIsConvertedToTheHandlersType) {
     ASSERT_TRUE(o.Send("Morir", c.sent));
     if (std::isnan(AsFloat(c.sent))) {
       EXPECT_TRUE(std::isnan(s->Vida));
+    } else if (std::isinf(AsFloat(c.sent))) {
+      EXPECT_TRUE(std::isinf(s->Vida));
     } else {
       EXPECT_FLOAT_EQ(s->Vida, 10 - c.asFloat);
     }
@@ -101,6 +109,9 @@ TEST_F(MessageTest, ArgumentIsConvertedToTheHandlersType) {
     o.Remove();
     caza::prueba::Frames(world, 1);
   }
+  EXPECT_EQ(avisos.Lineas().size(), 5u);
+  EXPECT_EQ(avisos.Contar("PruebaSalud: "), 5);
+  EXPECT_EQ(avisos.Contar("is not a whole number within 32 bits; the call is refused"), 5);
 }
 
 TEST_F(MessageTest, MessageReachesEveryHandlerOfTheObjectEnabledOrNot) {
@@ -183,6 +194,9 @@ TEST_F(MessageTest, FieldsReadAndWriteAsText) {
       {"Vida", "-0.125", "-0.125"},
       {"Vida", "abc", ""},
       {"Vida", "1.5x", ""},
+      {"Vida", "inf", ""},
+      {"Vida", "nan", ""},
+      {"Punto", "1 -inf 3", ""},
       {"Golpes", "-7", "-7"},
       {"Golpes", "2.5", ""},
       {"Golpes", "99999999999", ""},

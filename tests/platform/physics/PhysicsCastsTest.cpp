@@ -1,4 +1,7 @@
 // Ray and box casts: layer masks, triggers, the collider around the origin, Box2D's skin.
+#include <limits>
+
+#include "Avisos.h"
 #include "PhysicsTestKit.h"
 
 namespace physics_test {
@@ -128,6 +131,32 @@ TEST_F(PhysicsTest, CapsuleAroundTheOriginIsIgnoredWhole) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &barrel);
   EXPECT_NEAR(hit->point.y, 1 + std::sqrt(0.25f - 0.45f * 0.45f), 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Far from the origin a short ray's two ends round to one float: the cast must meet nothing
+// rather than hand Box2D a ray of no length (which stops the program).
+TEST_F(PhysicsTest, ARayTooShortForItsPlaceMeetsNothing) {
+  Box("Wall", {1e20f, 0}, {1, 1}, false);
+  const LayerMask all = LayerMask::Of({"Default"});
+  EXPECT_FALSE(physics.Raycast({1e20f, 0}, {1, 0}, 0.5f, all).has_value());
+  EXPECT_FALSE(physics.Raycast({2147483648.0f, 0}, {0, 1}, 1.0f, all).has_value());
+}
+
+// A body made for an object with no finite place starts at the origin, and the step runs.
+TEST_F(PhysicsTest, ABodyForAnObjectWithNoFinitePlaceStartsAtTheOrigin) {
+  caza::prueba::AvisosEsperados avisos;
+  Box("Cuchillo", {1, -std::numeric_limits<float>::infinity()}, {1, 1}, true,
+      BodyType::Kinematic);
+  Steps(1);
+  EXPECT_EQ(physics.BodyCount(), 1u);
+  EXPECT_EQ(avisos.Contar("Cuchillo has no finite placement; its body starts at the origin"), 1);
+  EXPECT_EQ(avisos.Lineas().size(), 1u);
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Avisos.h"
+#include "ProcesoNuevo.h"
 #include "platform/storage/Storage.h"
 
 namespace engine {
@@ -30,7 +35,8 @@ class StorageTest : public ::testing::Test {
   }
   void TearDown() override {
     Storage::FailNextWriteAfter(std::nullopt);
-    std::filesystem::remove_all(dir);
+    // rm walks by directory handles; std::filesystem would give up on paths past the limit.
+    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
   }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   Bytes Read(const std::string& path, size_t max = 1024) {
@@ -254,6 +260,136 @@ TEST_F(StorageTest, KeptCopyHoldsTheOldBytesAfterTheFileIsReplaced) {
   fs::remove_all(shm, ec);
   EXPECT_FALSE(Storage::KeepCopy(Path("nada.dat"), Path("nada.dat.ilegible")).ok);
   EXPECT_FALSE(fs::exists(Path("nada.dat.ilegible")));
+}
+
+// Keeping the same bytes again makes nothing new; other bytes never replace an older copy.
+TEST_F(StorageTest, KeepingACopyAgainAddsOnlyWhatIsNew) {
+  const std::string path = Path("datos.dat");
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("basura")).ok);
+  FileResult kept = Storage::KeepCopy(path, path + ".ilegible");
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.setAside, path + ".ilegible");
+  kept = Storage::KeepCopy(path, path + ".ilegible");
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.setAside, "");
+
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("otra basura")).ok);
+  kept = Storage::KeepCopy(path, path + ".ilegible");
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.setAside, path + ".ilegible.2");
+  EXPECT_EQ(Read(path + ".ilegible"), BytesOf("basura"));
+  EXPECT_EQ(Read(path + ".ilegible.2"), BytesOf("otra basura"));
+}
+
+// Whatever is not a file in a save's place is never followed, linked or copied: a save moves it
+// (a link itself, never what it points at) aside once the new bytes are safe, and writes a
+// fresh file there. A device node and a FIFO made here stand in for /dev/zero and /dev/null.
+TEST_F(StorageTest, SomethingNotAFileInTheSavesPlaceIsMovedAsideNeverReplaced) {
+  namespace fs = std::filesystem;
+  enum class Cosa { Dispositivo, Fifo, Carpeta };
+  struct Case {
+    const char* name;
+    Cosa cosa;
+    bool throughLink;
+  };
+  const Case cases[] = {
+      {"device", Cosa::Dispositivo, false}, {"link to a device", Cosa::Dispositivo, true},
+      {"fifo", Cosa::Fifo, false},          {"link to a fifo", Cosa::Fifo, true},
+      {"directory", Cosa::Carpeta, false},  {"link to a directory", Cosa::Carpeta, true},
+  };
+  auto type = [](const std::string& p, bool follow) {
+    struct stat st {};
+    const int r = follow ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+    return r == 0 ? st.st_mode & S_IFMT : 0u;
+  };
+  const Bytes bytes = BytesOf("215 bytes de partida");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folder = std::string("caso-") + c.name;
+    std::replace(folder.begin(), folder.end(), ' ', '-');
+    const std::string sub = Path(folder);
+    fs::create_directory(sub);
+    const std::string save = sub + "/datos.dat";
+    const std::string aside = save + ".ilegible";
+    const std::string thing = c.throughLink ? sub + "/cosa" : save;
+    if (c.cosa == Cosa::Dispositivo) {
+      if (::mknod(thing.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+        GTEST_SKIP() << "mknod is not permitted here (" << std::strerror(errno)
+                     << "): the device cases need root";
+    } else if (c.cosa == Cosa::Fifo) {
+      ASSERT_EQ(::mkfifo(thing.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(thing);
+    }
+    if (c.throughLink)
+      fs::create_symlink(thing, save);
+    const auto own = type(save, false);
+    const auto last = type(thing, false);
+
+    EXPECT_EQ(Storage::KindOf(save), Storage::Kind::Other);
+    Bytes out;
+    EXPECT_FALSE(Storage::ReadFile(save, 1024, out).ok);
+    EXPECT_FALSE(Storage::KeepCopy(save, aside).ok);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_FALSE(Storage::WriteFile(save, bytes).ok);  // no place to move it: refused
+    Storage::FailNextWriteAfter(3);
+    EXPECT_FALSE(Storage::WriteFile(save, bytes, aside).ok);
+    EXPECT_EQ(type(save, false), own);  // a failed save leaves it where it was
+    EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+
+    caza::prueba::AvisosEsperados avisos;
+    const FileResult written = Storage::WriteFile(save, bytes, aside);
+    ASSERT_TRUE(written.ok) << written.error;
+    EXPECT_EQ(written.setAside, aside);
+    EXPECT_EQ(type(save, false), static_cast<unsigned>(S_IFREG));
+    EXPECT_EQ(Read(save), bytes);
+    EXPECT_EQ(type(aside, false), own);
+    if (c.throughLink) {
+      EXPECT_EQ(type(thing, false), last);  // what the link pointed at is untouched
+    }
+    EXPECT_EQ(avisos.Contar("moved aside as " + aside), 1);
+    EXPECT_EQ(avisos.Lineas().size(), 1u);
+    EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(sub), {})),
+              c.throughLink ? 3u : 2u);  // no temporary left
+  }
+
+  // A second one in the way never takes the place of the first one moved aside.
+  caza::prueba::AvisosEsperados avisos;
+  const std::string save = Path("caso-directory/datos.dat");
+  fs::remove(save);
+  fs::create_directory(save);
+  const FileResult again = Storage::WriteFile(save, bytes, save + ".ilegible");
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.setAside, save + ".ilegible.2");
+  EXPECT_TRUE(fs::is_directory(save + ".ilegible"));
+}
+
+// A temporary left by another process, or by an older build under the old fixed name, is not
+// this process's to truncate or rename.
+TEST_F(StorageTest, TemporariesAreThisProcesssOwn) {
+  const std::string path = Path("datos.dat");
+  ASSERT_TRUE(Storage::WriteFile(path + ".tmp", BytesOf("de otra copia")).ok);
+  ASSERT_TRUE(Storage::WriteFile(path + ".tmp-1", BytesOf("de la copia 1")).ok);
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("mia")).ok);
+  EXPECT_EQ(Read(path), BytesOf("mia"));
+  EXPECT_EQ(Read(path + ".tmp"), BytesOf("de otra copia"));
+  EXPECT_EQ(Read(path + ".tmp-1"), BytesOf("de la copia 1"));
+  EXPECT_EQ(EntriesInDir(), 3u);
+}
+
+// Reads go through the directory the writes use, by the file's own name: a directory whose
+// path is just under the system's limit reads back what it wrote.
+TEST_F(StorageTest, ADirectoryWithAPathNearTheLimitReadsWhatItWrote) {
+  const std::string deep = caza::prueba::DirectorioLargo(dir, 4090);
+  ASSERT_EQ(deep.size(), 4090u);
+  const std::string path = deep + "/datos.dat";
+  EXPECT_EQ(Storage::KindOf(path), Storage::Kind::Missing);
+  ASSERT_TRUE(Storage::WriteFile(path, BytesOf("2850 monedas")).ok);
+  EXPECT_EQ(Storage::KindOf(path), Storage::Kind::Regular);
+  EXPECT_EQ(Read(path), BytesOf("2850 monedas"));
+  const FileResult kept = Storage::KeepCopy(path, path + ".ilegible");
+  EXPECT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(Read(path + ".ilegible"), BytesOf("2850 monedas"));
 }
 
 // An empty XDG_DATA_HOME counts as unset: the per-user directory is under ~/.local/share, never
