@@ -149,7 +149,8 @@ test('the saves in IndexedDB are byte for byte those of the desktop build', asyn
     execFileSync(game, ['--script', script, '--data-dir', join(dir, 'datos'), '--seed', '1'],
                  {stdio: ['ignore', 'ignore', 'inherit']});
     const desktop = {};
-    for (const name of readdirSync(join(dir, 'datos')))
+    // The desktop's lock file is no save: the page's lock is the browser's own.
+    for (const name of readdirSync(join(dir, 'datos')).filter((n) => !n.endsWith('.lock')))
       desktop[name] = Array.from(readFileSync(join(dir, 'datos', name)));
 
     const {context, page} = await freshGame();
