@@ -125,6 +125,19 @@ test('a level sent to the background comes back paused', async () => {
   await context.close();
 });
 
+test("the phone's back gesture is the game's Back: it pauses a level and stays in the page", async () => {
+  const {context, page} = await freshGame();
+  await tap(page, 'BotonJugar');
+  await waitFor(page, 'scene', (a) => /^Nivel[123]$/.test(a), 15000);
+  await waitFor(page, 'interactable BotonDisparar', (a) => a === 'true');
+  const address = page.url();
+  await page.goBack({waitUntil: 'commit'}).catch(() => {});
+  await waitFor(page, 'active PanelPausa', (a) => a === 'true', 5000);
+  assert.equal(page.url(), address);
+  assert.match(await query(page, 'scene'), /^Nivel[123]$/);
+  await context.close();
+});
+
 test('coins from the rewarded advert survive a reload', async () => {
   const {context, page} = await freshGame();
   await watchRewardedAdvert(page);
