@@ -41,6 +41,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Whether the page got the game's lock before starting (web/pre.js); a browser without the
+  // Web Locks API has no other tab to fear.
+  caza_page_holds_lock__sig: 'i',
+  caza_page_holds_lock: function() {
+    return Module['cazaLockHeld'] === false ? 0 : 1;
+  },
+
   // How long each frame's own work took, from the animation frame that woke the game to its next
   // wait (milliseconds), and whether it started a copy of the saves: read by bench/web_bench.mjs.
   $CazaFrames: {wokeAt: 0, times: [], saved: []},

@@ -13,7 +13,9 @@
   }
 
   // The game's log: its error lines are the page's errors, the rest is information.
+  let lastErr = '';
   function logLine(text) {
+    lastErr = text;
     if (text.startsWith('[error]')) {
       errors.push(text);
       console.error(text);
@@ -44,11 +46,12 @@
     onAbort: function (what) {
       show('Cazaplacas se ha detenido.\n' + (errors.length ? errors[errors.length - 1] : what));
     },
-    // A refused start (the game already open in another tab) ends with its reason on stderr.
-    onExit: function (status) {
+    // A refused start (the game already open in another tab of this site) ends the program with
+    // its reason as the last line on stderr. The page never calls this quitting otherwise.
+    quit: function (status, toThrow) {
       if (status !== 0)
-        show(errors.length ? errors[errors.length - 1].replace(/^\[error\] /, '') :
-          'Cazaplacas ha terminado (' + status + ').');
+        show(lastErr.replace(/^\[[a-z]+\] /, '') || 'Cazaplacas ha terminado (' + status + ').');
+      throw toThrow;
     },
   };
   window.Module = Module;

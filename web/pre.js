@@ -15,3 +15,26 @@ Module['preRun'] = [].concat(Module['preRun'] || [], [function() {
     removeRunDependency('caza-saves');
   });
 }]);
+
+// One game per site at a time: two tabs would each save over the other's progress. The lock is
+// asked for here, before the game starts; the game itself refuses to run without it, with the
+// words a second desktop game on one data folder gets. A reload's new page may ask before the
+// old one has let go, so a refusal waits a moment first.
+var CAZA_LOCK_TRIES = 6, CAZA_LOCK_RETRY_MS = 250;
+if (typeof navigator != 'undefined' && navigator.locks) {
+  Module['preRun'].push(function() {
+    addRunDependency('caza-lock');
+    (function ask(triesLeft) {
+      navigator.locks.request('cazaplacas:' + CAZA_SAVE_DIR, {ifAvailable: true}, function(lock) {
+        if (!lock && triesLeft > 1) {
+          setTimeout(function() { ask(triesLeft - 1); }, CAZA_LOCK_RETRY_MS);
+          return;
+        }
+        Module['cazaLockHeld'] = !!lock;
+        removeRunDependency('caza-lock');
+        if (lock)
+          return new Promise(function() {});  // held for as long as the page lives
+      });
+    })(CAZA_LOCK_TRIES);
+  });
+}

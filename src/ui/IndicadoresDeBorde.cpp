@@ -32,11 +32,13 @@ struct Medidas {
   float lado;       ///< The arrow's side, reference pixels (11 art pixels).
   float margen;     ///< Screen pixels between the arrow and the screen's edge.
   float dentro;     ///< A point this many screen pixels inside the edge counts as on screen.
-  float pasoHacia;  ///< Share of the way back toward the player per step clear of a control.
+  float paso;       ///< Arrow sides per step back toward the player, clear of a control.
+  float retroceso;  ///< Arrow sides it may step back at most: further in, it would not read as
+                    ///< an edge's arrow, and it is hidden instead.
   float alcance;    ///< World units: an awake enemy nearer than this is coming.
 };
 constexpr Medidas kMedidas{
-    .lado = 66, .margen = 10, .dentro = 16, .pasoHacia = 0.06f, .alcance = 16};
+    .lado = 66, .margen = 10, .dentro = 16, .paso = 0.25f, .retroceso = 10, .alcance = 16};
 
 constexpr engine::Color kComputadora{1, 0.80f, 0.46f, 1};  // the exclamation sign's yellow
 constexpr engine::Color kEnemigo{0.94f, 0.25f, 0.22f, 1};
@@ -205,8 +207,11 @@ bool IndicadoresDeBorde::Poner(engine::GameObject& flecha, Vec2 desde, Vec2 haci
   if (d.y < 0)
     hasta = std::min(hasta, (minimo - inicio.y) / d.y);
   const Vec2 fin = inicio + d * hasta;
-  for (float s = 1; s > 0; s -= kMedidas.pasoHacia) {
-    const Vec2 p = inicio + (fin - inicio) * s;
+  const Vec2 vuelta = inicio - fin;
+  const float largo = vuelta.Length();
+  for (float atras = 0; atras <= kMedidas.retroceso * lado && atras < largo;
+       atras += kMedidas.paso * lado) {
+    const Vec2 p = fin + vuelta * (atras / largo);
     const UiRect caja{p.x - lado * 0.5f, p.y - lado * 0.5f, lado, lado};
     if (std::any_of(ocupado.begin(), ocupado.end(),
                     [&](const UiRect& r) { return Solapan(caja, r); }))

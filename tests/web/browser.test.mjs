@@ -149,7 +149,8 @@ test('the saves in IndexedDB are byte for byte those of the desktop build', asyn
     execFileSync(game, ['--script', script, '--data-dir', join(dir, 'datos'), '--seed', '1'],
                  {stdio: ['ignore', 'ignore', 'inherit']});
     const desktop = {};
-    for (const name of readdirSync(join(dir, 'datos')))
+    // The desktop's lock file is no save: the page's lock is the browser's own.
+    for (const name of readdirSync(join(dir, 'datos')).filter((n) => !n.endsWith('.lock')))
       desktop[name] = Array.from(readFileSync(join(dir, 'datos', name)));
 
     const {context, page} = await freshGame();
@@ -192,6 +193,26 @@ test('a phone held upright shows the card that asks to turn it', async (t) => {
     return;
   }
   assert.equal(shown, 'true');
+});
+
+test('a second tab of the game is refused, with the reason in the page', async () => {
+  const {context, page} = await freshGame();
+  const second = await context.newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(() => !document.getElementById('aviso').hidden &&
+                                     document.getElementById('aviso').textContent.includes('ya está abierto'),
+                               null, {timeout: 10000});
+  assert.equal(await second.evaluate(() => document.getElementById('aviso').textContent),
+               'Cazaplacas ya está abierto con esta carpeta de datos: /partida');
+  assert.equal(await second.evaluate(() => window.cazaplacas.firstFrameAt), null, 'the second tab started');
+  // The first one plays on, and once it is closed a new tab starts.
+  assert.equal(await query(page, 'scene'), 'Menu');
+  await page.close();
+  const third = await context.newPage();
+  watchErrors(third, errors);
+  await third.goto(server.url);
+  await waitForFirstFrame(third);
+  await context.close();
 });
 
 test('the page raised no console error', () => {

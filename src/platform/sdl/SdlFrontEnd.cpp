@@ -323,6 +323,9 @@ int Run(World& world, const AppOptions& opt) {
 
 void InstallSdlFrontEnd() {
   App::SetFrontEnd(Run);
+#ifdef __EMSCRIPTEN__
+  web::UseThePagesLock();
+#endif
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scenario/Scenario.h"
+#include "platform/storage/DataDirLock.h"
 
 namespace engine::web {
 namespace {
@@ -19,6 +20,7 @@ World*& QueriedWorld() {
 // The page's side of these lives in web/library.js: the storage hooks and the frame wait.
 extern "C" void caza_wait_for_animation_frame();
 extern "C" void caza_persist_saves();
+extern "C" int caza_page_holds_lock();
 
 }  // namespace
 
@@ -28,6 +30,17 @@ void WaitForAnimationFrame() {
 
 void PersistSaves() {
   caza_persist_saves();
+}
+
+void UseThePagesLock() {
+  DataDirLock::SetBackend({
+      .take = [](const std::string&, std::string&) {
+        return caza_page_holds_lock() ? DataDirLock::Outcome::Held : DataDirLock::Outcome::Busy;
+      },
+      // The browser holds a page's lock until the page goes: it cannot be lost meanwhile.
+      .stillHeld = [](std::string&) { return true; },
+      .release = [] {},
+  });
 }
 
 void AnswerQueries(World* world) {

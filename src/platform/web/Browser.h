@@ -16,6 +16,10 @@ void WaitForAnimationFrame();
 /// was written; a failed copy is reported in the page's console and tried again after the next
 /// frame.
 void PersistSaves();
+/// Makes the page's lock (the Web Locks API, asked for before the game starts: web/pre.js) the
+/// data directory's lock, so a second tab of the game on the same site is refused as a second
+/// copy of the game on one data folder is.
+void UseThePagesLock();
 /// Lets the page ask `world` what a scenario's `print` would show (window.cazaplacas.query);
 /// null stops answering.
 void AnswerQueries(World* world);
