@@ -58,36 +58,6 @@ constexpr int kStatusDataDirBusy = 3;
 // Taken while the program's statics are set up, just after the process starts.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-void PrintHelp() {
-  std::printf(
-      "Usage: %s [options]\n"
-      "  --help              show this help and exit\n"
-      "  --version           show the version and exit\n"
-      "  --headless          no window and no audio device\n"
-      "  --data-dir DIR      where the save files live (default: the per-user data directory)\n"
-      "  --seed N            seed of the random source (default: a fresh one)\n"
-      "  --scene NAME        start scene (default: %s)\n"
-      "  --script FILE       run a scenario script (implies --headless)\n"
-      "  --frames N          stop after N frames\n"
-      "  --screenshot FILE   save a PNG of the last frame (with --frames; not with --script;\n"
-      "                      with --headless drawn off screen)\n"
-      "  --scene-shots DIR   save a PNG of each scene a second after it opens into DIR\n"
-      "                      (with --headless drawn off screen)\n"
-      "  --window-size WxH   the window's first size in pixels (default 1280x720); with\n"
-      "                      --headless the shape of the screen the scenes lay out on\n"
-      "  --show OBJECT       activate the scene object OBJECT after the first frame\n"
-      "  --verbose           print every debug log line\n",
-      Settings::Get().commandName.c_str(), Settings::Get().startScene.c_str());
-  auto line = [](const std::string& flag, const std::string& argName, const std::string& help) {
-    std::string left = flag + (argName.empty() ? "" : " " + argName);
-    std::printf("  %-19s %s\n", left.c_str(), help.c_str());
-  };
-  for (const Option& o : Options())
-    line(o.flag, o.argName, o.help);
-  for (const Command& c : Commands())
-    line(c.flag, c.argName, c.help);
-}
-
 int Fail(const std::string& message) {
   std::fprintf(stderr, "%s: %s (try --help)\n", Settings::Get().commandName.c_str(),
                message.c_str());
@@ -98,6 +68,199 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   auto r = std::from_chars(text.data(), text.data() + text.size(), out);
   return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+void PrintHelp();
+
+// The command line, one row per flag: its name, its value's name in the help (empty for a flag
+// without one), its help, and what it does. `take` reads the value into the options and returns
+// false to refuse it, failing with the flag's name and `refusal`; `check` looks at the options
+// once every flag is read and returns what is wrong with them, or null; `act` runs at once and
+// its result is the exit status. The parse, --help and the checks are all made from these rows;
+// the game adds its own flags (App::AddOption, App::AddCommand) after them.
+struct Flag {
+  std::string_view name;
+  std::string_view alias = {};
+  std::string_view value = {};
+  std::string_view help = {};  ///< "%s" stands for the start scene; "\n" goes on below.
+  std::string_view refusal = {};
+  bool (*take)(AppOptions&, std::string_view) = nullptr;
+  const char* (*check)(const AppOptions&) = nullptr;
+  int (*act)() = nullptr;
+};
+
+bool Whole(std::string_view v, long& out) {
+  return ParseNumber(v, out) && out >= 0;
+}
+
+constexpr Flag kFlags[] = {
+    {.name = "--help",
+     .alias = "-h",
+     .help = "show this help and exit",
+     .act =
+         [] {
+           PrintHelp();
+           return 0;
+         }},
+    {.name = "--version",
+     .help = "show the version and exit",
+     .act =
+         [] {
+           std::printf("%s %s\n", Settings::Get().commandName.c_str(), CAZA_VERSION);
+           return 0;
+         }},
+    {.name = "--headless",
+     .help = "no window and no audio device",
+     .take = [](AppOptions& o, std::string_view) { return o.headless = true; }},
+    {.name = "--data-dir",
+     .value = "DIR",
+     .help = "where the save files live (default: the per-user data directory)",
+     .refusal = "needs a directory",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.dataDir = v;
+           return !v.empty();
+         }},
+    {.name = "--seed",
+     .value = "N",
+     .help = "seed of the random source (default: a fresh one)",
+     .refusal = "needs a whole number from 0 up",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           uint64_t seed = 0;
+           if (!ParseNumber(v, seed))
+             return false;
+           o.seed = seed;
+           return true;
+         }},
+    {.name = "--scene",
+     .value = "NAME",
+     .help = "start scene (default: %s)",
+     .refusal = "needs a scene name",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.scene = v;
+           return !v.empty();
+         }},
+    {.name = "--script",
+     .value = "FILE",
+     .help = "run a scenario script (implies --headless)",
+     .refusal = "needs a file",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.script = v;
+           o.headless = true;
+           return !v.empty();
+         }},
+    {.name = "--frames",
+     .value = "N",
+     .help = "stop after N frames",
+     .refusal = "needs a whole number from 0 up",
+     .take = [](AppOptions& o, std::string_view v) { return Whole(v, o.frames); }},
+    {.name = "--screenshot",
+     .value = "FILE",
+     .help = "save a PNG of the last frame (with --frames; not with --script;\n"
+             "with --headless drawn off screen)",
+     .refusal = "needs a file",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.screenshot = v;
+           return !v.empty();
+         },
+     // A script steps its own frames without a window: there would be no picture to save.
+     .check = [](const AppOptions& o) -> const char* {
+       if (o.screenshot.empty())
+         return nullptr;
+       if (!o.script.empty())
+         return "--screenshot cannot be used with --script";
+       return o.frames < 1 ? "--screenshot needs --frames N (1 or more)" : nullptr;
+     }},
+    {.name = "--scene-shots",
+     .value = "DIR",
+     .help = "save a PNG of each scene a second after it opens into DIR\n"
+             "(with --headless drawn off screen)",
+     .refusal = "needs a directory",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.sceneShots = v;
+           return !v.empty();
+         },
+     .check = [](const AppOptions& o) -> const char* {
+       return !o.sceneShots.empty() && !o.script.empty()
+                  ? "--scene-shots cannot be used with --script"
+                  : nullptr;
+     }},
+    {.name = "--window-size",
+     .value = "WxH",
+     .help = "the window's first size in pixels (default 1280x720); with\n"
+             "--headless the shape of the screen the scenes lay out on",
+     .refusal = "needs WIDTHxHEIGHT, both 1 or more",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           const size_t x = v.find('x');
+           o.windowSizeGiven = true;
+           return x != std::string_view::npos && ParseNumber(v.substr(0, x), o.windowWidth) &&
+                  ParseNumber(v.substr(x + 1), o.windowHeight) && o.windowWidth >= 1 &&
+                  o.windowHeight >= 1;
+         }},
+    {.name = "--show",
+     .value = "OBJECT",
+     .help = "activate the scene object OBJECT after the first frame",
+     .refusal = "needs an object name",
+     .take =
+         [](AppOptions& o, std::string_view v) {
+           o.show = v;
+           return !v.empty();
+         },
+     // A script shows what it wants with its own lines.
+     .check = [](const AppOptions& o) -> const char* {
+       return !o.show.empty() && !o.script.empty() ? "--show cannot be used with --script"
+                                                   : nullptr;
+     }},
+    {.name = "--verbose",
+     .help = "print every debug log line",
+     .take = [](AppOptions& o, std::string_view) { return o.verbose = true; }},
+};
+
+const Flag* FindFlag(std::string_view name) {
+  for (const Flag& f : kFlags) {
+    if (name == f.name || (!f.alias.empty() && name == f.alias))
+      return &f;
+  }
+  return nullptr;
+}
+
+// One flag of the help: its name and value, then its help, each line of it under the last.
+void HelpLine(std::string_view flag, std::string_view value, std::string_view help) {
+  std::string left(flag);
+  if (!value.empty()) {
+    left += ' ';
+    left += value;
+  }
+  std::string text;
+  if (const size_t at = help.find("%s"); at != std::string_view::npos) {
+    text += help.substr(0, at);
+    text += Settings::Get().startScene;
+    text += help.substr(at + 2);
+  } else {
+    text = help;
+  }
+  size_t start = 0;
+  for (bool first = true; start <= text.size(); first = false) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::printf("  %-19s %s\n", first ? left.c_str() : "", text.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+}
+
+void PrintHelp() {
+  std::printf("Usage: %s [options]\n", Settings::Get().commandName.c_str());
+  for (const Flag& f : kFlags)
+    HelpLine(f.name, f.value, f.help);
+  for (const Option& o : Options())
+    HelpLine(o.flag, o.argName, o.help);
+  for (const Command& c : Commands())
+    HelpLine(c.flag, c.argName, c.help);
 }
 
 // A panel opened from the command line, as its button would: for pictures and checks of panels.
@@ -164,58 +327,11 @@ int RunApp(int argc, char** argv) {
       return true;
     };
     std::string_view v;
-    if (a == "--help" || a == "-h") {
-      PrintHelp();
-      return 0;
-    } else if (a == "--version") {
-      std::printf("%s %s\n", Settings::Get().commandName.c_str(), CAZA_VERSION);
-      return 0;
-    } else if (a == "--headless") {
-      opt.headless = true;
-    } else if (a == "--verbose") {
-      opt.verbose = true;
-    } else if (a == "--data-dir") {
-      if (!value(v) || v.empty())
-        return Fail("--data-dir needs a directory");
-      opt.dataDir = v;
-    } else if (a == "--seed") {
-      uint64_t seed = 0;
-      if (!value(v) || !ParseNumber(v, seed))
-        return Fail("--seed needs a whole number from 0 up");
-      opt.seed = seed;
-    } else if (a == "--scene") {
-      if (!value(v) || v.empty())
-        return Fail("--scene needs a scene name");
-      opt.scene = v;
-    } else if (a == "--script") {
-      if (!value(v) || v.empty())
-        return Fail("--script needs a file");
-      opt.script = v;
-      opt.headless = true;
-    } else if (a == "--frames") {
-      long frames = 0;
-      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
-        return Fail("--frames needs a whole number from 0 up");
-      opt.frames = frames;
-    } else if (a == "--screenshot") {
-      if (!value(v) || v.empty())
-        return Fail("--screenshot needs a file");
-      opt.screenshot = v;
-    } else if (a == "--scene-shots") {
-      if (!value(v) || v.empty())
-        return Fail("--scene-shots needs a directory");
-      opt.sceneShots = v;
-    } else if (a == "--window-size") {
-      const size_t x = value(v) ? v.find('x') : std::string_view::npos;
-      if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), opt.windowWidth) ||
-          !ParseNumber(v.substr(x + 1), opt.windowHeight) || opt.windowWidth < 1 ||
-          opt.windowHeight < 1)
-        return Fail("--window-size needs WIDTHxHEIGHT, both 1 or more");
-      opt.windowSizeGiven = true;
-    } else if (a == "--show") {
-      if (!value(v) || v.empty())
-        return Fail("--show needs an object name");
-      opt.show = v;
+    if (const Flag* f = FindFlag(a)) {
+      if (f->act)
+        return f->act();
+      if ((!f->value.empty() && !value(v)) || !f->take(opt, v))
+        return Fail(std::string(f->name) + " " + std::string(f->refusal));
     } else {
       bool matched = false;
       for (const Option& o : Options()) {
@@ -243,16 +359,10 @@ int RunApp(int argc, char** argv) {
     }
   }
 
-  // A script shows what it wants with its own lines.
-  if (!opt.show.empty() && !opt.script.empty())
-    return Fail("--show cannot be used with --script");
-  // A script steps its own frames without a window: there would be no picture to save.
-  if (!opt.screenshot.empty() && !opt.script.empty())
-    return Fail("--screenshot cannot be used with --script");
-  if (!opt.sceneShots.empty() && !opt.script.empty())
-    return Fail("--scene-shots cannot be used with --script");
-  if (!opt.screenshot.empty() && opt.frames < 1)
-    return Fail("--screenshot needs --frames N (1 or more)");
+  for (const Flag& f : kFlags) {
+    if (const char* wrong = f.check ? f.check(opt) : nullptr)
+      return Fail(wrong);
+  }
   Log::SetThreshold(opt.verbose ? LogLevel::Debug : LogLevel::Warn);
   // Only scenarios ask what was logged; a played session keeps nothing.
   Log::SetRecording(!opt.script.empty());
