@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ProcesoNuevo.h"
+#include "platform/assets/PixelArt.h"
 #include "platform/assets/PixelFont.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Library.h"
@@ -31,8 +32,8 @@ using engine::UiDrawItem;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr Vec2 kPantallas[] = {{640, 360},  {915, 412},   {1280, 720},
-                               {1024, 768}, {2400, 1080}, {412, 915}};
+constexpr Vec2 kPantallas[] = {{640, 360},  {915, 412},   {1280, 720},  {1024, 768}, {2400, 1080},
+                               {1280, 800}, {1920, 1200}, {2560, 1080}, {412, 915}};
 constexpr Vec2 kTelefono{1280, 720};
 // A fingertip on a phone: 48 logical pixels on a screen 360 logical pixels high, so a control's
 // share of the screen's short side (the height, or three quarters of the width on a screen
@@ -75,6 +76,28 @@ const engine::PixelFont& Fuente() {
     return f;
   }();
   return fuente;
+}
+
+const engine::ArtLibrary& Arte() {
+  static const engine::ArtLibrary arte =
+      engine::LoadArtDirectory(std::string(CAZA_DATA_DIR) + "/art");
+  return arte;
+}
+// Where the front end puts the pixels of `i`: art kept at whole pixels is drawn at its own size,
+// which is not the element's rectangle.
+UiRect Dibujado(const UiDrawItem& i) {
+  if (i.kind == engine::UiKind::Text || i.image.empty() || i.artScale <= 0 || i.slice > 0)
+    return i.rect;
+  const std::string nombre(i.image);
+  const size_t barra = nombre.find('/');
+  const engine::ArtSprite* s = Arte().Find(nombre.substr(0, barra));
+  if (!s || s->frames.empty())
+    return i.rect;
+  const engine::ArtFrame* f =
+      barra == std::string::npos ? &s->frames.front() : s->Find(nombre.substr(barra + 1));
+  if (!f)
+    return i.rect;
+  return engine::WholeArtRect(i, f->image.width, f->image.height);
 }
 
 bool Solapan(const UiRect& a, const UiRect& b) {
@@ -177,6 +200,10 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
         // Upright, all but the card lies dimmed behind it.
         const engine::GameObject* aviso = w.FindAny("AvisoGirar");
         const bool tapado = pantalla.y > pantalla.x && aviso && !EsDe(i.element->Object(), *aviso);
+        if (!tapado && i.color.a > 0 && i.kind != engine::UiKind::Text) {
+          EXPECT_TRUE(Dentro(Dibujado(i), pantalla))
+              << donde << ": " << Nombre(i) << " drawn past the edge";
+        }
         if (i.kind != engine::UiKind::Text || i.text.empty() || tapado)
           continue;
         const auto fit = Fuente().FitIn(i.text, i.fontSize, i.rect.w, i.rect.h);

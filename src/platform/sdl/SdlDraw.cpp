@@ -122,11 +122,11 @@ void SdlSession::DrawArt(const ArtTexture& a, const UiDrawItem& item, const UiRe
   const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
   const int n = std::min({item.slice, a.width / 2, a.height / 2});
   if (n <= 0) {
-    // The largest whole multiple of the art scale that fits, so a big icon keeps square pixels.
-    const float fit = std::floor(std::min(rect.w / (a.width * k), rect.h / (a.height * k)));
-    const float m = std::max(1.0f, fit);
-    const int w = static_cast<int>(a.width * k * m), h = static_cast<int>(a.height * k * m);
-    const SDL_Rect at{(x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h};
+    UiDrawItem placed = item;
+    placed.rect = rect;
+    const UiRect d = WholeArtRect(placed, a.width, a.height);
+    const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                      static_cast<int>(d.h)};
     SDL_RenderCopy(renderer_, a.texture, nullptr, &at);
     return;
   }

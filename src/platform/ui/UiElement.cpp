@@ -1,6 +1,8 @@
 #include "platform/ui/UiElement.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -70,6 +72,12 @@ void UiText::Describe(UiDrawItem& item, float scale) const {
   item.color = color;
   item.text = text;
   item.fontSize = fontSize * scale;
+  if (fontStep > 0) {
+    // The font draws at the nearest whole step; a box grows with the screen but a text rounded up
+    // grows faster, by up to a fifth at the smallest sizes.
+    constexpr float kHolgura = 1e-3f;
+    item.fontSize = std::max(1.0f, std::floor(item.fontSize / fontStep + kHolgura)) * fontStep;
+  }
   item.align = align;
 }
 
@@ -98,6 +106,24 @@ void UiPanel::OnActiveChanged(bool activeInScene) {
 void UiPanel::Describe(UiDrawItem& item, float) const {
   item.kind = UiKind::Panel;
   item.color = color;
+}
+
+// Art too big for its rectangle at the art scale drops to fewer screen pixels per art pixel
+// rather than spill over its neighbours or the screen's edge: its pixels stay square and whole.
+UiRect WholeArtRect(const UiDrawItem& item, int artWidth, int artHeight) {
+  const UiRect& r = item.rect;
+  const float k = item.artScale;
+  const float w = static_cast<float>(std::max(1, artWidth));
+  const float h = static_cast<float>(std::max(1, artHeight));
+  const float multiple = std::floor(std::min(r.w / (w * k), r.h / (h * k)));
+  const float pixel =
+      multiple >= 1 ? k * multiple : std::max(1.0f, std::floor(std::min(r.w / w, r.h / h)));
+  const int dw = static_cast<int>(w * pixel), dh = static_cast<int>(h * pixel);
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.x + r.w));
+  const int y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {static_cast<float>((x0 + x1 - dw) / 2), static_cast<float>((y0 + y1 - dh) / 2),
+          static_cast<float>(dw), static_cast<float>(dh)};
 }
 
 }  // namespace engine

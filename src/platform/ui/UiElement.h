@@ -48,11 +48,17 @@ struct UiDrawItem {
   UiLook look = UiLook::Normal;
   UiRect thumb;  ///< A joystick's thumb, screen pixels.
   /// Screen pixels per art pixel (a whole number): the art is drawn at the largest whole multiple
-  /// of it that fits its rectangle (at least one), centred; 0 stretches it to the rectangle.
+  /// of it that fits its rectangle, centred (see WholeArtRect); 0 stretches it to the rectangle.
   float artScale = 0;
   int slice = 0;  ///< See UiElement::slice.
   std::string_view thumbImage;
 };
+
+/// Screen rectangle, in whole pixels, where unsliced art of `artWidth` x `artHeight` art pixels is
+/// drawn for `item` at a whole art scale: the largest whole multiple of `item.artScale` that fits
+/// the rectangle, or, when not even one does, the largest whole screen-pixel scale that fits (at
+/// least one), centred on the rectangle.
+UiRect WholeArtRect(const UiDrawItem& item, int artWidth, int artHeight);
 
 /// A pointer as an element sees it: position and the element's rectangle in reference pixels of
 /// its canvas; `over` is true when the element is the one the pointer would reach there now.
@@ -118,6 +124,10 @@ class UiText : public UiElement {
   std::string text;
   float fontSize = 40;  ///< Reference pixels.
   UiAlign align = UiAlign::Centre;
+  /// Screen pixels of one step of the font's scale (a pixel font's rows), 0 for none: the size is
+  /// rounded down to a whole number of steps, so a label that fits its box at the reference size
+  /// fits it at every screen size.
+  float fontStep = 0;
   void Describe(UiDrawItem& item, float scale) const override;
 };
 

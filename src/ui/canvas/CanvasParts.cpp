@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/assets/PixelFont.h"
 #include "platform/render/Animator.h"
 #include "ui/AjustesScript.h"
 #include "ui/CanvasScript.h"
@@ -173,6 +174,7 @@ engine::UiButton& Boton(Lienzo& l, engine::GameObject& padre, const std::string&
     engine::UiText& t = Texto(l, b.Object(), nombre + "Texto", etiqueta,
                               {engine::UiAnchor::Centre, {}, sitio.tamano}, letra);
     t.Stretch();
+    t.fontStep = engine::PixelFont::kRows;
     t.color = kEstilo.textoBoton;
   }
   return b;
