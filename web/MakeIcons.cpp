@@ -29,8 +29,8 @@ uint32_t BlendOver(uint32_t rgba, uint32_t background) {
 }
 
 bool WriteIcon(const engine::Image& art, uint32_t background, int size, const std::string& path) {
-  const int scale = std::max(1, size * kArtShareNumerator / kArtShareDenominator /
-                                    std::max({art.width, art.height, 1}));
+  const int scale = std::max(
+      1, size * kArtShareNumerator / kArtShareDenominator / std::max({art.width, art.height, 1}));
   const int left = (size - art.width * scale) / 2, top = (size - art.height * scale) / 2;
   std::vector<uint32_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size), background);
   for (int y = 0; y < art.height * scale; ++y) {
@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
                  std::string(caza::kAjustes.iconoDeVentana).c_str(), argv[1]);
     return 1;
   }
-  const uint32_t background = (static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)) << 8) | 0xff;
+  const uint32_t background =
+      (static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)) << 8) | 0xff;
   for (int size : kSizes) {
     const std::string path = std::string(argv[2]) + "/icon-" + std::to_string(size) + ".png";
     if (!WriteIcon(icon->frames.front().image, background, size, path))

@@ -173,7 +173,9 @@ class FrameLoop {
 #endif
   }
 #ifdef __EMSCRIPTEN__
-  ~FrameLoop() { web::AnswerQueries(nullptr); }
+  ~FrameLoop() {
+    web::AnswerQueries(nullptr);
+  }
 #endif
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;

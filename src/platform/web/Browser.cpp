@@ -34,9 +34,10 @@ void PersistSaves() {
 
 void UseThePagesLock() {
   DataDirLock::SetBackend({
-      .take = [](const std::string&, std::string&) {
-        return caza_page_holds_lock() ? DataDirLock::Outcome::Held : DataDirLock::Outcome::Busy;
-      },
+      .take =
+          [](const std::string&, std::string&) {
+            return caza_page_holds_lock() ? DataDirLock::Outcome::Held : DataDirLock::Outcome::Busy;
+          },
       // The browser holds a page's lock until the page goes: it cannot be lost meanwhile.
       .stillHeld = [](std::string&) { return true; },
       .release = [] {},
