@@ -9,10 +9,27 @@
 #include "platform/core/Math.h"
 #include "progress/EstadoTiendas.h"
 #include "weapons/Proyectiles.h"
-#include "weapons/RuedaDeArmasScript.h"
-#include "weapons/WeaponsScript.h"
 
 namespace caza {
+
+class WeaponsScript;
+class RuedaDeArmasScript;
+
+/// A weapon's element of one of `C`'s per-weapon arrays (`Campo` tells which), reached as
+/// `script->*campo` the way a member pointer reaches a named member. The table fills it from the
+/// row's place; empty where the weapon has none (the revolver's slot has no lock).
+template <class C, int Campo>
+struct ElementoDeArma {
+  int32_t indice = -1;
+  explicit constexpr operator bool() const { return indice >= 0; }
+};
+
+/// A weapon's class-level ammunition count, in WeaponsScript's per-weapon array.
+struct MunicionDeArma {
+  int32_t indice = -1;
+  int32_t& operator*() const;
+  operator int32_t*() const { return &**this; }
+};
 
 /// The numbers of a weapon, the ones a designer tunes.
 struct ArmaAjustes {
@@ -51,10 +68,10 @@ struct ArmaFila {
   const char* firePoint;       ///< Name of the fire point and of its field.
   const char* plantilla;       ///< Name of the projectile template and of its field.
   const char* municionNombre;  ///< Name of the class-level ammunition field.
-  engine::ObjectHandle WeaponsScript::*objeto;
-  engine::ObjectHandle WeaponsScript::*puntoDeDisparo;
-  engine::TemplateRef WeaponsScript::*proyectil;
-  int32_t* municion;
+  ElementoDeArma<WeaponsScript, 0> objeto = {};
+  ElementoDeArma<WeaponsScript, 1> puntoDeDisparo = {};
+  ElementoDeArma<WeaponsScript, 2> proyectil = {};
+  MunicionDeArma municion = {};
   const char* imagen;   ///< The weapon's art in hand.
   float boca;           ///< World units from the grip (the art's pivot) to the muzzle.
   engine::Vec2 agarre;  ///< Where it is held, from WeaponsPadre: the hand, or the shoulder.
@@ -63,8 +80,8 @@ struct ArmaFila {
   engine::Vec2 tamanoRueda;      ///< That icon's size in art pixels.
   const char* casilla;           ///< Name of the wheel slot's button and of its field.
   const char* casillaBloqueada;  ///< Name of the slot's lock and of its field; none: never locked.
-  engine::ObjectHandle RuedaDeArmasScript::*boton;
-  engine::ObjectHandle RuedaDeArmasScript::*bloqueo;  ///< None: never locked.
+  ElementoDeArma<RuedaDeArmasScript, 0> boton = {};
+  ElementoDeArma<RuedaDeArmasScript, 1> bloqueo = {};  ///< None: never locked.
   const char* seleccion;                              ///< The canvas's class-level selection flag.
   bool seleccionadaAlInicio;
   const char* resalte;  ///< The canvas's highlight image.
@@ -75,7 +92,21 @@ struct ArmaFila {
 inline constexpr engine::Vec2 kMano{0, -0.08f};
 inline constexpr engine::Vec2 kHombro{0, 0.05f};
 
-inline constexpr auto kArmas = std::to_array<ArmaFila>({
+// The wiring into the scripts' per-weapon arrays follows from a row's place, so a row never names
+// a script's member.
+template <size_t N>
+constexpr std::array<ArmaFila, N> Cablear(std::array<ArmaFila, N> filas) {
+  for (size_t i = 0; i < N; ++i) {
+    const auto indice = static_cast<int32_t>(i);
+    ArmaFila& f = filas[i];
+    f.objeto.indice = f.puntoDeDisparo.indice = f.proyectil.indice = indice;
+    f.municion.indice = f.boton.indice = indice;
+    f.bloqueo.indice = f.casillaBloqueada ? indice : -1;
+  }
+  return filas;
+}
+
+inline constexpr auto kArmas = Cablear(std::to_array<ArmaFila>({
     {.numero = 1,
      .ajustes = {.precio = 0,
                  .municionInicial = 300,
@@ -92,10 +123,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .firePoint = "RevolverFirePoint",
      .plantilla = "BulletRevolver",
      .municionNombre = "MunicionRevolver",
-     .objeto = &WeaponsScript::Revolver,
-     .puntoDeDisparo = &WeaponsScript::RevolverFirePoint,
-     .proyectil = &WeaponsScript::BulletRevolver,
-     .municion = &WeaponsScript::MunicionRevolver,
      .imagen = "revolver",
      .boca = 0.375f,
      .agarre = kMano,
@@ -108,8 +135,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .tamanoRueda = {20, 12},
      .casilla = "Arma1",
      .casillaBloqueada = nullptr,
-     .boton = &RuedaDeArmasScript::Arma1,
-     .bloqueo = nullptr,
      .seleccion = "Arma1RevolverSeleccionada",
      .seleccionadaAlInicio = true,
      .resalte = "RevolverImage"},
@@ -129,10 +154,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .firePoint = "EscopetaFirePoint",
      .plantilla = "BulletEscopeta",
      .municionNombre = "MunicionEscopeta",
-     .objeto = &WeaponsScript::Escopeta,
-     .puntoDeDisparo = &WeaponsScript::EscopetaFirePoint,
-     .proyectil = &WeaponsScript::BulletEscopeta,
-     .municion = &WeaponsScript::MunicionEscopeta,
      .imagen = "shotgun",
      .boca = 0.5f,
      .agarre = kMano,
@@ -145,8 +166,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .tamanoRueda = {20, 12},
      .casilla = "Arma2",
      .casillaBloqueada = "Arma2Bloqueada",
-     .boton = &RuedaDeArmasScript::Arma2,
-     .bloqueo = &RuedaDeArmasScript::Arma2Bloqueada,
      .seleccion = "Arma2EscopetaSeleccionada",
      .seleccionadaAlInicio = false,
      .resalte = "EscopetaImage"},
@@ -166,10 +185,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .firePoint = "BazookaFirePoint",
      .plantilla = "BulletBazooka",
      .municionNombre = "MunicionBazooka",
-     .objeto = &WeaponsScript::Bazooka,
-     .puntoDeDisparo = &WeaponsScript::BazookaFirePoint,
-     .proyectil = &WeaponsScript::BulletBazooka,
-     .municion = &WeaponsScript::MunicionBazooka,
      .imagen = "bazooka",
      .boca = 0.5625f,
      .agarre = kHombro,
@@ -182,8 +197,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .tamanoRueda = {20, 12},
      .casilla = "Arma3",
      .casillaBloqueada = "Arma3Bloqueada",
-     .boton = &RuedaDeArmasScript::Arma3,
-     .bloqueo = &RuedaDeArmasScript::Arma3Bloqueada,
      .seleccion = "Arma3BazookaSeleccionada",
      .seleccionadaAlInicio = false,
      .resalte = "BazookaImage"},
@@ -203,10 +216,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .firePoint = "GrenadeLuncherFirePoint",
      .plantilla = "BulletGrenadeLuncher",
      .municionNombre = "MunicionGrenadeLuncher",
-     .objeto = &WeaponsScript::GrenadeLuncher,
-     .puntoDeDisparo = &WeaponsScript::GrenadeLuncherFirePoint,
-     .proyectil = &WeaponsScript::BulletGrenadeLuncher,
-     .municion = &WeaponsScript::MunicionGrenadeLuncher,
      .imagen = "grenade_launcher",
      .boca = 0.4375f,
      .agarre = kMano,
@@ -219,8 +228,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .tamanoRueda = {20, 12},
      .casilla = "Arma4",
      .casillaBloqueada = "Arma4Bloqueada",
-     .boton = &RuedaDeArmasScript::Arma4,
-     .bloqueo = &RuedaDeArmasScript::Arma4Bloqueada,
      .seleccion = "Arma4GrenadeLuncherSeleccionada",
      .seleccionadaAlInicio = false,
      .resalte = "GrenadeLuncherImage"},
@@ -240,10 +247,6 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .firePoint = "MachinegunFirePoint",
      .plantilla = "BulletMachinegun",
      .municionNombre = "MunicionMachinegun",
-     .objeto = &WeaponsScript::Machinegun,
-     .puntoDeDisparo = &WeaponsScript::MachinegunFirePoint,
-     .proyectil = &WeaponsScript::BulletMachinegun,
-     .municion = &WeaponsScript::MunicionMachinegun,
      .imagen = "machinegun",
      .boca = 0.5625f,
      .agarre = kMano,
@@ -256,12 +259,10 @@ inline constexpr auto kArmas = std::to_array<ArmaFila>({
      .tamanoRueda = {20, 12},
      .casilla = "Arma5",
      .casillaBloqueada = "Arma5Bloqueada",
-     .boton = &RuedaDeArmasScript::Arma5,
-     .bloqueo = &RuedaDeArmasScript::Arma5Bloqueada,
      .seleccion = "Arma5MachinegunSeleccionada",
      .seleccionadaAlInicio = false,
      .resalte = "MachinegunImage"},
-});
+}));
 
 /// The number of weapons.
 inline constexpr size_t kNumeroDeArmas = kArmas.size();
@@ -279,3 +280,7 @@ inline const ArmaFila* FilaDeArma(int32_t numero) {
 }
 
 }  // namespace caza
+
+// The scripts whose arrays the rows reach, for everyone who reaches them through a row.
+#include "weapons/RuedaDeArmasScript.h"
+#include "weapons/WeaponsScript.h"

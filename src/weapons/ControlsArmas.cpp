@@ -23,11 +23,6 @@ void caza::escenas::InstalarControlesArmas() {
       {"PadA", acciones::kFire},
       {"K", acciones::kKnife},
       {"PadX", acciones::kKnife},
-      {"1", acciones::kWeapon[0]},
-      {"2", acciones::kWeapon[1]},
-      {"3", acciones::kWeapon[2]},
-      {"4", acciones::kWeapon[3]},
-      {"5", acciones::kWeapon[4]},
       {"PadLeftShoulder", InputMap::kWheelPrevious},
       {"PadRightShoulder", InputMap::kWheelNext},
   };
@@ -47,4 +42,7 @@ void caza::escenas::InstalarControlesArmas() {
   InputMap::Bind(InputMap::kWheel, rueda);
   for (const Tecla& t : kTeclas)
     InputMap::BindKey(t.tecla, t.accion);
+  // Each weapon's key is its number on the keyboard's top row.
+  for (size_t i = 0; i < kArmas.size(); ++i)
+    InputMap::BindKey(std::to_string(kArmas[i].numero), acciones::kWeapon[i]);
 }

@@ -9,10 +9,11 @@ namespace {}  // namespace
 void RuedaDeArmasScript::Describe(engine::ClassBuilder<RuedaDeArmasScript>& c) {
   c.Current("ruedaDeArmasScript", &RuedaDeArmasScript::ruedaDeArmasScript)
       .Operation("VerificarArmasCompradas", &RuedaDeArmasScript::VerificarArmasCompradas);
-  for (const ArmaFila& f : kArmas) {
-    c.Field(f.casilla, f.boton);
+  for (size_t i = 0; i < kNumeroDeArmas; ++i) {
+    const ArmaFila& f = kArmas[i];
+    c.Field(f.casilla, &RuedaDeArmasScript::Casillas, i);
     if (f.bloqueo)
-      c.Field(f.casillaBloqueada, f.bloqueo);
+      c.Field(f.casillaBloqueada, &RuedaDeArmasScript::Bloqueos, i);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "platform/core/ClassBuilderFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
 
@@ -15,9 +17,19 @@ class RuedaDeArmasScript : public engine::Component {
 
   static inline engine::Handle<RuedaDeArmasScript> ruedaDeArmasScript;
 
-  // Scene data: the wheel's buttons and the lock overlays of weapons 2 to 5.
-  engine::ObjectHandle Arma1, Arma2, Arma3, Arma4, Arma5;
-  engine::ObjectHandle Arma2Bloqueada, Arma3Bloqueada, Arma4Bloqueada, Arma5Bloqueada;
+  // Scene data, per weapon in weapon order: the wheel's buttons and their lock overlays (the
+  // revolver's is never used). The members named after the slots are views of these.
+  std::array<engine::ObjectHandle, kNumeroDeArmas> Casillas;
+  std::array<engine::ObjectHandle, kNumeroDeArmas> Bloqueos;
+  engine::ObjectHandle& Arma1 = Casillas[0];
+  engine::ObjectHandle& Arma2 = Casillas[1];
+  engine::ObjectHandle& Arma3 = Casillas[2];
+  engine::ObjectHandle& Arma4 = Casillas[3];
+  engine::ObjectHandle& Arma5 = Casillas[4];
+  engine::ObjectHandle& Arma2Bloqueada = Bloqueos[1];
+  engine::ObjectHandle& Arma3Bloqueada = Bloqueos[2];
+  engine::ObjectHandle& Arma4Bloqueada = Bloqueos[3];
+  engine::ObjectHandle& Arma5Bloqueada = Bloqueos[4];
 
   /// Unlocks weapon 2 to 5 in the wheel; any other number changes nothing.
   void VerificarArmasCompradas(int32_t Numero);
@@ -25,5 +37,14 @@ class RuedaDeArmasScript : public engine::Component {
  protected:
   void OnCreate() override;
 };
+
+inline engine::ObjectHandle& operator->*(RuedaDeArmasScript* r,
+                                         ElementoDeArma<RuedaDeArmasScript, 0> e) {
+  return r->Casillas[e.indice];
+}
+inline engine::ObjectHandle& operator->*(RuedaDeArmasScript* r,
+                                         ElementoDeArma<RuedaDeArmasScript, 1> e) {
+  return r->Bloqueos[e.indice];
+}
 
 }  // namespace caza

@@ -201,9 +201,12 @@ void WeaponsScript::Describe(engine::ClassBuilder<WeaponsScript>& c) {
       .Operation("FindObjectsInside", &WeaponsScript::FindObjectsInside)
       .Operation("loop", &WeaponsScript::loop)
       .Operation("RotationLista", &WeaponsScript::RotationLista);
-  for (const ArmaFila& f : kArmas) {
-    c.Field(f.arma, f.objeto).Field(f.firePoint, f.puntoDeDisparo).Field(f.plantilla, f.proyectil);
-    c.Field(f.municionNombre, f.municion);
+  for (size_t i = 0; i < kNumeroDeArmas; ++i) {
+    const ArmaFila& f = kArmas[i];
+    c.Field(f.arma, &WeaponsScript::Objetos, i)
+        .Field(f.firePoint, &WeaponsScript::FirePoints, i)
+        .Field(f.plantilla, &WeaponsScript::Bullets, i);
+    c.Field(f.municionNombre, &Municiones[i]);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,10 +10,9 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "weapons/ArmasTabla.h"
 
 namespace caza {
-
-struct ArmaFila;
 
 /// The player's five weapons: which one is in hand, its ammunition and fire interval, and the
 /// automatic aim at the nearest-listed enemy within reach.
@@ -22,11 +22,13 @@ class WeaponsScript : public engine::Component {
 
   // Class-level. The ammunition counts start from the weapons table when the process starts.
   static inline engine::Handle<WeaponsScript> weaponsScript;
-  static inline int32_t MunicionRevolver = 0;
-  static inline int32_t MunicionEscopeta = 0;
-  static inline int32_t MunicionBazooka = 0;
-  static inline int32_t MunicionGrenadeLuncher = 0;
-  static inline int32_t MunicionMachinegun = 0;
+  // One count per weapon, in weapon order; the counts named after the weapons are views of it.
+  static inline std::array<int32_t, kNumeroDeArmas> Municiones{};
+  static inline int32_t& MunicionRevolver = Municiones[0];
+  static inline int32_t& MunicionEscopeta = Municiones[1];
+  static inline int32_t& MunicionBazooka = Municiones[2];
+  static inline int32_t& MunicionGrenadeLuncher = Municiones[3];
+  static inline int32_t& MunicionMachinegun = Municiones[4];
 
   // Scene data.
   engine::ObjectHandle Player;
@@ -34,16 +36,26 @@ class WeaponsScript : public engine::Component {
   float Range = 0;
   float distance = 0;
   std::vector<engine::ObjectHandle> Enemigos;
-  engine::ObjectHandle Revolver, RevolverFirePoint;
-  engine::TemplateRef BulletRevolver = nullptr;
-  engine::ObjectHandle Escopeta, EscopetaFirePoint;
-  engine::TemplateRef BulletEscopeta = nullptr;
-  engine::ObjectHandle Bazooka, BazookaFirePoint;
-  engine::TemplateRef BulletBazooka = nullptr;
-  engine::ObjectHandle GrenadeLuncher, GrenadeLuncherFirePoint;
-  engine::TemplateRef BulletGrenadeLuncher = nullptr;
-  engine::ObjectHandle Machinegun, MachinegunFirePoint;
-  engine::TemplateRef BulletMachinegun = nullptr;
+  // Per weapon, in weapon order: its object, its fire point and its projectile's template. The
+  // members named after the weapons are views of these.
+  std::array<engine::ObjectHandle, kNumeroDeArmas> Objetos;
+  std::array<engine::ObjectHandle, kNumeroDeArmas> FirePoints;
+  std::array<engine::TemplateRef, kNumeroDeArmas> Bullets{};
+  engine::ObjectHandle& Revolver = Objetos[0];
+  engine::ObjectHandle& RevolverFirePoint = FirePoints[0];
+  engine::TemplateRef& BulletRevolver = Bullets[0];
+  engine::ObjectHandle& Escopeta = Objetos[1];
+  engine::ObjectHandle& EscopetaFirePoint = FirePoints[1];
+  engine::TemplateRef& BulletEscopeta = Bullets[1];
+  engine::ObjectHandle& Bazooka = Objetos[2];
+  engine::ObjectHandle& BazookaFirePoint = FirePoints[2];
+  engine::TemplateRef& BulletBazooka = Bullets[2];
+  engine::ObjectHandle& GrenadeLuncher = Objetos[3];
+  engine::ObjectHandle& GrenadeLuncherFirePoint = FirePoints[3];
+  engine::TemplateRef& BulletGrenadeLuncher = Bullets[3];
+  engine::ObjectHandle& Machinegun = Objetos[4];
+  engine::ObjectHandle& MachinegunFirePoint = FirePoints[4];
+  engine::TemplateRef& BulletMachinegun = Bullets[4];
 
   // State.
   engine::ObjectHandle TargetTransform;
@@ -94,5 +106,18 @@ class WeaponsScript : public engine::Component {
   engine::Vec2 Direction;
   bool countdown = false;
 };
+
+inline engine::ObjectHandle& operator->*(WeaponsScript* s, ElementoDeArma<WeaponsScript, 0> e) {
+  return s->Objetos[e.indice];
+}
+inline engine::ObjectHandle& operator->*(WeaponsScript* s, ElementoDeArma<WeaponsScript, 1> e) {
+  return s->FirePoints[e.indice];
+}
+inline engine::TemplateRef& operator->*(WeaponsScript* s, ElementoDeArma<WeaponsScript, 2> e) {
+  return s->Bullets[e.indice];
+}
+inline int32_t& MunicionDeArma::operator*() const {
+  return WeaponsScript::Municiones[indice];
+}
 
 }  // namespace caza

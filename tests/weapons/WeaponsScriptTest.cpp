@@ -71,6 +71,61 @@ TEST_P(FilaArmaTest, SelectionTakesTheWeaponsRowAndABoxAddsItsRefill) {
 INSTANTIATE_TEST_SUITE_P(CincoArmas, FilaArmaTest, ::testing::ValuesIn(kEsperadas),
                          [](const auto& info) { return std::string(info.param.arma); });
 
+// Each weapon's members are views of one per-weapon array: the named member, the field registered
+// by the same name and the row must all be the same element, in weapon order.
+TEST_F(WeaponsTest, NamedMembersRegisteredFieldsAndRowsReachTheSameElement) {
+  Cargar();
+  WeaponsScript& w = Armas();
+  RuedaDeArmasScript* rueda = RuedaDeArmasScript::ruedaDeArmasScript.Get();
+  ASSERT_NE(rueda, nullptr);
+  struct Nombrados {
+    const char* arma;
+    engine::ObjectHandle& objeto;
+    engine::ObjectHandle& boca;
+    engine::TemplateRef& bala;
+    int32_t& municion;
+    const char* casilla;
+    engine::ObjectHandle& boton;
+    engine::ObjectHandle* bloqueo;
+  };
+  const Nombrados nombrados[] = {
+      {"Revolver", w.Revolver, w.RevolverFirePoint, w.BulletRevolver,
+       WeaponsScript::MunicionRevolver, "Arma1", rueda->Arma1, nullptr},
+      {"Escopeta", w.Escopeta, w.EscopetaFirePoint, w.BulletEscopeta,
+       WeaponsScript::MunicionEscopeta, "Arma2", rueda->Arma2, &rueda->Arma2Bloqueada},
+      {"Bazooka", w.Bazooka, w.BazookaFirePoint, w.BulletBazooka, WeaponsScript::MunicionBazooka,
+       "Arma3", rueda->Arma3, &rueda->Arma3Bloqueada},
+      {"GrenadeLuncher", w.GrenadeLuncher, w.GrenadeLuncherFirePoint, w.BulletGrenadeLuncher,
+       WeaponsScript::MunicionGrenadeLuncher, "Arma4", rueda->Arma4, &rueda->Arma4Bloqueada},
+      {"Machinegun", w.Machinegun, w.MachinegunFirePoint, w.BulletMachinegun,
+       WeaponsScript::MunicionMachinegun, "Arma5", rueda->Arma5, &rueda->Arma5Bloqueada},
+  };
+  ASSERT_EQ(std::size(nombrados), kArmas.size());
+  for (size_t i = 0; i < kArmas.size(); ++i) {
+    const ArmaFila& f = kArmas[i];
+    const Nombrados& n = nombrados[i];
+    SCOPED_TRACE(n.arma);
+    EXPECT_EQ(n.objeto.Get(), &Objeto(n.arma));
+    EXPECT_EQ(&(&w->*f.objeto), &n.objeto);
+    EXPECT_EQ(&(&w->*f.puntoDeDisparo), &n.boca);
+    EXPECT_EQ(&(&w->*f.proyectil), &n.bala);
+    EXPECT_EQ(&*f.municion, &n.municion);
+    EXPECT_EQ(Campo<engine::ObjectName>(w, "WeaponsScript", n.arma).name, n.arma);
+    EXPECT_EQ(Campo<engine::ObjectName>(w, "WeaponsScript", f.firePoint).name, n.boca->name);
+    n.municion = 40 + static_cast<int32_t>(i);
+    EXPECT_EQ(Campo<int32_t>(w, "WeaponsScript", f.municionNombre), n.municion);
+    EXPECT_EQ(&(rueda->*f.boton), &n.boton);
+    EXPECT_EQ(Campo<engine::ObjectName>(*rueda, "RuedaDeArmasScript", n.casilla).name,
+              n.boton->name);
+    EXPECT_EQ(static_cast<bool>(f.bloqueo), n.bloqueo != nullptr);
+    if (n.bloqueo) {
+      EXPECT_EQ(&(rueda->*f.bloqueo), n.bloqueo);
+    }
+  }
+  // The revolver is never locked: no lock field is registered for it.
+  EXPECT_EQ(engine::Registry::Find("RuedaDeArmasScript")->fields.count("Arma1Bloqueada"), 0u);
+}
+
 TEST_F(WeaponsTest, AmmunitionStartsAtTheFixedValuesAndEveryBoxFillsAll) {
   Cargar();
   Armas().RecargarBalas();

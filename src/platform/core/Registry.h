@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -200,6 +201,22 @@ class ClassBuilder {
     a.read = [member](Component* c) { return FieldTraits<F>::Read(static_cast<T*>(c)->*member); };
     a.write = [member](Component* c, std::string_view t) {
       return FieldTraits<F>::Parse(t, static_cast<T*>(c)->*member);
+    };
+    info_.fields[name] = std::move(a);
+    return *this;
+  }
+  /// An instance field that is element `i` of an array member (one per weapon, say); `i` must be
+  /// below N.
+  template <class F, size_t N, class B>
+  requires std::is_base_of_v<B, T> ClassBuilder& Field(const std::string& name,
+                                                       std::array<F, N> B::*member, size_t i) {
+    FieldAccess a;
+    a.templateRef = std::is_same_v<F, TemplateRef>;
+    a.read = [member, i](Component* c) {
+      return FieldTraits<F>::Read((static_cast<T*>(c)->*member)[i]);
+    };
+    a.write = [member, i](Component* c, std::string_view t) {
+      return FieldTraits<F>::Parse(t, (static_cast<T*>(c)->*member)[i]);
     };
     info_.fields[name] = std::move(a);
     return *this;
