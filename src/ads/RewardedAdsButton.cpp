@@ -5,13 +5,13 @@
 
 #include "ads/TarjetaAnuncio.h"
 #include "comun/SoundManager.h"
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 #include "progress/GameManager.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

@@ -1,10 +1,10 @@
 #include "comun/DestelloDeGolpe.h"
 
 #include "comun/Mensajes.h"
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

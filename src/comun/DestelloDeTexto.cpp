@@ -1,9 +1,9 @@
 #include "comun/DestelloDeTexto.h"
 
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/UiElement.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

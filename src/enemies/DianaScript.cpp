@@ -1,9 +1,9 @@
 #include "enemies/DianaScript.h"
 
 #include "comun/Mensajes.h"
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

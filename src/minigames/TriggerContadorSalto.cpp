@@ -4,13 +4,13 @@
 
 #include "comun/AvisoPorEscena.h"
 #include "comun/Etiquetas.h"
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiButton.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

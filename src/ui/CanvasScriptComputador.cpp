@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/AvisoPorEscena.h"
+#include "comun/SumaSegura.h"
 #include "minigames/ComputadorSpawnerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/UiButton.h"
 #include "progress/GameManager.h"
 #include "ui/CanvasScript.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

@@ -82,7 +82,7 @@ struct ArmaFila {
   const char* casillaBloqueada;  ///< Name of the slot's lock and of its field; none: never locked.
   ElementoDeArma<RuedaDeArmasScript, 0> boton = {};
   ElementoDeArma<RuedaDeArmasScript, 1> bloqueo = {};  ///< None: never locked.
-  const char* seleccion;                              ///< The canvas's class-level selection flag.
+  const char* seleccion;                               ///< The canvas's class-level selection flag.
   bool seleccionadaAlInicio;
   const char* resalte;  ///< The canvas's highlight image.
 };

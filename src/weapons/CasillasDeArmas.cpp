@@ -1,9 +1,9 @@
 #include "weapons/CasillasDeArmas.h"
 
+#include "comun/SumaSegura.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "weapons/ArmasTabla.h"
-#include "comun/SumaSegura.h"
 
 namespace caza {
 namespace {

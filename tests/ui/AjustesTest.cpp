@@ -169,9 +169,9 @@ TEST_F(AjustesTest, AMissingOrDamagedFileGivesTheDefaultsWithALogLine) {
     }
     // A damaged file is a warning, and a copy of it kept aside; a missing one only a note.
     if (c.texto && *c.linea) {
-      EXPECT_THAT(avisos.Lineas(),
-                  ::testing::ElementsAre(::testing::HasSubstr(c.linea),
-                                         ::testing::HasSubstr("preferences: a copy of the damaged")));
+      EXPECT_THAT(avisos.Lineas(), ::testing::ElementsAre(
+                                       ::testing::HasSubstr(c.linea),
+                                       ::testing::HasSubstr("preferences: a copy of the damaged")));
     } else {
       EXPECT_THAT(avisos.Lineas(), ::testing::IsEmpty());
     }

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kTempSuffix = ".tmp-";  // followed by the process id
 constexpr mode_t kFileMode = 0644;
 constexpr size_t kReadChunk = 4096;
-constexpr int kMaxLinkHops = 40;  // Linux's own limit on links followed in one path
+constexpr int kMaxLinkHops = 40;     // Linux's own limit on links followed in one path
 constexpr int kMaxAsideNames = 100;  // aside, aside.2 ... aside.100
 
 std::optional<size_t>& InjectedFailure() {

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <string>
 
+#include "comun/SumaSegura.h"
 #include "platform/core/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/storage/Storage.h"
 #include "scenes/Instalar.h"
-#include "comun/SumaSegura.h"
 
 namespace {
 

@@ -31,8 +31,7 @@ constexpr Textos kTextos{"No se pudo leer tu partida guardada; se ha guardado un
 
 void CrearPanelPartidaIlegible(Lienzo& l) {
   engine::GameObject& panel = PanelModal(l, "AvisoPartidaIlegible");
-  engine::GameObject& ventana =
-      Marco(l, panel, "VentanaPartidaIlegible", kSitios.ventana).Object();
+  engine::GameObject& ventana = Marco(l, panel, "VentanaPartidaIlegible", kSitios.ventana).Object();
   Texto(l, ventana, "TextoPartidaIlegible", kTextos.mensaje, kSitios.mensaje, kLetraMensaje);
   engine::UiButton& aceptar = Boton(l, ventana, "BotonAceptarPartidaIlegible", kTextos.aceptar,
                                     kSitios.aceptar, kPaleta.seguir);

@@ -151,8 +151,7 @@ TEST_F(PhysicsTest, ARayTooShortForItsPlaceMeetsNothing) {
 // A body made for an object with no finite place starts at the origin, and the step runs.
 TEST_F(PhysicsTest, ABodyForAnObjectWithNoFinitePlaceStartsAtTheOrigin) {
   caza::prueba::AvisosEsperados avisos;
-  Box("Cuchillo", {1, -std::numeric_limits<float>::infinity()}, {1, 1}, true,
-      BodyType::Kinematic);
+  Box("Cuchillo", {1, -std::numeric_limits<float>::infinity()}, {1, 1}, true, BodyType::Kinematic);
   Steps(1);
   EXPECT_EQ(physics.BodyCount(), 1u);
   EXPECT_EQ(avisos.Contar("Cuchillo has no finite placement; its body starts at the origin"), 1);
