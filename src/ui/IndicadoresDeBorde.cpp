@@ -43,10 +43,6 @@ constexpr Medidas kMedidas{
 constexpr engine::Color kComputadora{1, 0.80f, 0.46f, 1};  // the exclamation sign's yellow
 constexpr engine::Color kEnemigo{0.94f, 0.25f, 0.22f, 1};
 
-bool Solapan(const UiRect& a, const UiRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 bool EnPantalla(Vec2 p, Vec2 pantalla) {
   return p.x >= kMedidas.dentro && p.y >= kMedidas.dentro && p.x <= pantalla.x - kMedidas.dentro &&
          p.y <= pantalla.y - kMedidas.dentro;
@@ -214,7 +210,7 @@ bool IndicadoresDeBorde::Poner(engine::GameObject& flecha, Vec2 desde, Vec2 haci
     const Vec2 p = fin + vuelta * (atras / largo);
     const UiRect caja{p.x - lado * 0.5f, p.y - lado * 0.5f, lado, lado};
     if (std::any_of(ocupado.begin(), ocupado.end(),
-                    [&](const UiRect& r) { return Solapan(caja, r); }))
+                    [&](const UiRect& r) { return caja.Overlaps(r); }))
       continue;
     imagen->image = std::string(kArte) + Rumbo(desde, hacia);
     imagen->anchorMin = imagen->anchorMax = {0, 0};

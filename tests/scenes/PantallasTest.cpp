@@ -100,9 +100,6 @@ UiRect Dibujado(const UiDrawItem& i) {
   return engine::WholeArtRect(i, f->image.width, f->image.height);
 }
 
-bool Solapan(const UiRect& a, const UiRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 bool Dentro(const UiRect& r, Vec2 pantalla) {
   constexpr float kHolgura = 0.5f;
   return r.x >= -kHolgura && r.y >= -kHolgura && r.x + r.w <= pantalla.x + kHolgura &&
@@ -233,7 +230,7 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
           const auto& ob = controles[b]->element->Object();
           if (EsDe(oa, ob) || EsDe(ob, oa))
             continue;
-          EXPECT_FALSE(Solapan(c.rect, controles[b]->rect))
+          EXPECT_FALSE(c.rect.Overlaps(controles[b]->rect))
               << donde << ": " << oa.name << " and " << ob.name;
         }
         // Drawn over a control: only its own label and icons, and its group's own marks (a
@@ -244,7 +241,7 @@ TEST_F(PantallasTest, ControlsKeepApartOnScreenAtAFingertipAndEveryTextFitsAtEve
           const auto& o = it->element->Object();
           const bool visto = it->color.a > 0 && it->kind != engine::UiKind::Panel;
           if (!visto || EsDe(o, oa) || EsDe(oa, o) || o.Parent() == oa.Parent() ||
-              !Solapan(c.rect, it->rect))
+              !c.rect.Overlaps(it->rect))
             continue;
           ADD_FAILURE() << donde << ": " << o.name << " drawn over " << oa.name;
         }
@@ -278,7 +275,7 @@ TEST_F(PantallasTest, TheMenusTextsKeepApartAtEveryShape) {
         const auto& ob = piezas[b]->element->Object();
         if (b == a || (b > a ? false : b >= controles) || EsDe(oa, ob))
           continue;
-        EXPECT_FALSE(Solapan(piezas[a]->rect, piezas[b]->rect))
+        EXPECT_FALSE(piezas[a]->rect.Overlaps(piezas[b]->rect))
             << Forma(pantalla) << ": " << oa.name << " and " << ob.name;
       }
     }
@@ -301,7 +298,7 @@ TEST_F(PantallasTest, TheMenusShowcaseStandsBesideItsButtons) {
       EXPECT_TRUE(Dentro(suyo, pantalla)) << nombre << " at " << Forma(pantalla);
       for (const UiDrawItem& i : items) {
         if ((EsControl(i) || (i.kind == engine::UiKind::Text && !i.text.empty())) &&
-            Solapan(i.rect, suyo))
+            i.rect.Overlaps(suyo))
           ADD_FAILURE() << Nombre(i) << " covers " << nombre << " at " << Forma(pantalla);
       }
     }
@@ -381,7 +378,7 @@ TEST_F(PantallasTest, TheHudsPlatesKeepApartAtEveryShape) {
     }
     for (size_t a = 0; a < sitios.size(); ++a) {
       for (size_t b = a + 1; b < sitios.size(); ++b) {
-        EXPECT_FALSE(Solapan(sitios[a], sitios[b]))
+        EXPECT_FALSE(sitios[a].Overlaps(sitios[b]))
             << kPlacas[a] << " and " << kPlacas[b] << " at " << Forma(pantalla);
       }
     }
@@ -436,7 +433,7 @@ TEST_F(PantallasTest, NoControlCoversThePlayersSurroundingsInALevel) {
       const UiRect suyo = EnPantalla(w, p - kAlrededor, p + kAlrededor, pantalla);
       ASSERT_GT(suyo.w, 0);
       for (const UiDrawItem* c : Controles(items)) {
-        EXPECT_FALSE(Solapan(c->rect, suyo))
+        EXPECT_FALSE(c->rect.Overlaps(suyo))
             << Nombre(*c) << " covers the player's surroundings at " << Forma(pantalla)
             << (zurdo ? ", left-handed" : "");
       }
@@ -464,7 +461,7 @@ TEST_F(PantallasTest, NoControlCoversAMiniGamesLanes) {
       const std::vector<const UiDrawItem*> controles = Controles(items);
       EXPECT_FALSE(controles.empty()) << k.escena;
       for (const UiDrawItem* c : controles) {
-        EXPECT_FALSE(Solapan(c->rect, banda))
+        EXPECT_FALSE(c->rect.Overlaps(banda))
             << Nombre(*c) << " covers the lanes of " << k.escena << " at " << Forma(pantalla);
       }
     }

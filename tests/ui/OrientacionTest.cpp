@@ -24,9 +24,6 @@ using engine::Vec2;
 constexpr Vec2 kPantallas[] = {{640, 360},  {915, 412},   {1280, 720},
                                {1024, 768}, {2400, 1080}, {1920, 1080}};
 
-bool Solapan(const UiRect& a, const UiRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 bool Dentro(const UiRect& r, Vec2 pantalla) {
   constexpr float kHolgura = 0.5f;
   return r.x >= -kHolgura && r.y >= -kHolgura && r.x + r.w <= pantalla.x + kHolgura &&
@@ -88,13 +85,13 @@ class OrientacionTest : public prueba::PruebaConDatos {
         const engine::GameObject* padre = t->element->Object().Parent();
         if (padre == m->element->Object().Parent() || (padre && padre->Get<engine::UiButton>()))
           continue;
-        EXPECT_FALSE(Solapan(m->rect, t->rect))
+        EXPECT_FALSE(m->rect.Overlaps(t->rect))
             << donde << ": " << m->element->Object().name << " hides " << t->element->Object().name;
       }
-      EXPECT_FALSE(Solapan(m->rect, alrededor))
+      EXPECT_FALSE(m->rect.Overlaps(alrededor))
           << donde << ": " << m->element->Object().name << " covers the player";
       for (const UiDrawItem* c : controles) {
-        EXPECT_FALSE(Solapan(m->rect, c->rect)) << donde << ": " << m->element->Object().name
+        EXPECT_FALSE(m->rect.Overlaps(c->rect)) << donde << ": " << m->element->Object().name
                                                 << " covers " << c->element->Object().name;
       }
     }

@@ -263,6 +263,8 @@ void PrintHelp() {
     HelpLine(c.flag, c.argName, c.help);
 }
 
+}  // namespace
+
 // A panel opened from the command line, as its button would: for pictures and checks of panels.
 void ShowObject(World& world, const std::string& name) {
   GameObject* o = world.FindAny(name);
@@ -272,8 +274,6 @@ void ShowObject(World& world, const std::string& name) {
   }
   o->SetActive(true);
 }
-
-}  // namespace
 
 void App::AddCommand(const std::string& flag, const std::string& argName, const std::string& help,
                      std::function<int(const std::string&)> run) {

@@ -52,6 +52,10 @@ class App {
 /// (2 for bad flags or an unknown start scene, 3 when another process holds the data directory).
 int RunApp(int argc, char** argv);
 
+/// Activates the scene object `name` as its button would (for pictures of panels); logs
+/// "--show: no object named NAME" and changes nothing when there is none.
+void ShowObject(World& world, const std::string& name);
+
 /// Steps `world` headless at a fixed 1/60 s until quit or `frames` frames; after the first
 /// frame activates the object named `show` when given ("--show: no object named ..." logged
 /// when there is none).

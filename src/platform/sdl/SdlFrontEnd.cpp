@@ -56,16 +56,6 @@ const char* CommandName() {
   return Settings::Get().commandName.c_str();
 }
 
-// A panel opened from the command line, as its button would: for screenshots of every panel.
-void ShowObject(World& world, const std::string& name) {
-  GameObject* o = world.FindAny(name);
-  if (!o) {
-    LogWarn("--show: no object named ", name);
-    return;
-  }
-  o->SetActive(true);
-}
-
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
   // Without a display there is nothing to accelerate: GL there is a slow, heavy CPU emulation.
   const char* wanted = std::getenv("CAZA_RENDERER");

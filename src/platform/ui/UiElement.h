@@ -15,6 +15,10 @@ struct UiRect {
   float x = 0, y = 0, w = 0, h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
   Vec2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+  /// True when the two share some area; rectangles that only touch at an edge do not overlap.
+  bool Overlaps(const UiRect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
   friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
